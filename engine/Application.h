@@ -1,0 +1,45 @@
+// What a game implements to be run by the engine, and what it may ask of the process it runs in.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The bits that the game wants of its drawing surface.
+struct SurfaceFormat {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 0;
+    int depth = 0;
+    int stencil = 0;
+};
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    virtual SurfaceFormat surfaceFormat() const = 0;
+    virtual bool onLaunch() = 0;
+    // No frame runs between these two.
+    virtual void onEnterBackground() = 0;
+    virtual void onEnterForeground() = 0;
+};
+
+// The time between frames; 1/60 s until set.
+void setFrameInterval(double seconds);
+// Goes to the background and ends the process once this frame is over.
+void quit();
+// Opens an http, https or market address outside the game; false for any other.
+bool openUrl(std::string_view url);
+// Runs `task` on the game thread at the start of the next frame. Any thread may call this.
+void post(std::function<void()> task);
+// The path of a file in the player's data folder.
+std::string writablePath(std::string_view fileName);
+// Writes the screen as a PNG into the data folder, then reports how that went and where.
+void captureScreen(std::string_view fileName,
+                   std::function<void(bool succeeded, const std::string& path)> onDone);
+
+} // namespace engine

@@ -1,0 +1,23 @@
+// Plain dialogs, drawn on the stage's overlay in the system font. They take all input while they
+// are up, do not block the game, and outlive a change of scene.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct DialogButton {
+    std::string name; // of the button's node
+    std::string caption;
+    std::function<void()> onPress{}; // called once the dialog has closed
+};
+
+// The buttons stand from left to right. The Back key presses the first.
+void showDialog(std::string title, std::string text, std::vector<DialogButton> buttons);
+
+// A dialog with one button, named MESSAGE_OK.
+void showMessageBox(std::string text, std::string title);
+
+} // namespace engine

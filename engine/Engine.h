@@ -1,0 +1,47 @@
+// The engine owns the stage and the services, and turns the frames. One exists at a time;
+// `stage()`, `store()` and their kin reach into it. The launcher drives it from a window, and the
+// play tester and the tests by hand.
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// As they stand, these give an engine for a test: silent, simulated, seeded and forgetful.
+struct EngineOptions {
+    std::string dataDir{};                   // empty keeps the store in memory
+    std::vector<std::string> resourceDirs{}; // empty takes those that the build put by the program
+    Size screenSize{750, 1334};
+    std::optional<std::uint64_t> seed = 1; // none draws one from the system
+    bool simulated = true; // no audio device, no opening of links, and a clock moved by frames
+};
+
+class Engine {
+public:
+    // Throws std::runtime_error, with a line for the player, when the data folder can't be used.
+    explicit Engine(const EngineOptions& options = {});
+    ~Engine();
+
+    // Takes the game over and calls its launch step.
+    bool launch(std::unique_ptr<Application> application);
+    void enterBackground();
+    void enterForeground();
+
+    // One frame: posted tasks and HTTP answers, then actions and timers, then the change of scene,
+    // the release of removed nodes and the store's commit. Drawing is up to the caller.
+    void step(float seconds);
+    // As many frames, at the frame interval, as make up that time.
+    void runFor(double seconds);
+
+    double frameInterval() const;
+    bool hasQuit() const;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+// The stage runs one scene at a time, hands it the player's input, and keeps an overlay above it
+// that outlives every scene.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace engine {
+
+// The root of one screen's tree.
+class Scene : public Node {
+public:
+    explicit Scene(Handle<Node> layer);
+};
+
+class Stage {
+public:
+    // The design height always spans the screen; the visible width follows the screen's shape.
+    void setDesignSize(Size designSize);
+    Size visibleSize() const;
+
+    // The old scene stops at once and the new one runs from the next frame; of two replacements in
+    // one frame the second wins. With a fade, the old scene stands still while it goes to black and
+    // the new one starts halfway. There is no input during a fade.
+    void replaceScene(Handle<Scene> scene, float fadeSeconds = 0);
+    Scene* runningScene() const;
+    bool isFading() const;
+    Node& overlay() const;
+
+    // Input, in world coordinates.
+    void touchDown(const Touch& touch);
+    void touchMove(const Touch& touch);
+    void touchUp(const Touch& touch);
+    void cancelTouches();
+    void releaseKey(Key key);
+
+    // Visits the shown nodes that are in view, of the scene and then of the overlay, in draw order.
+    void visitShown(const std::function<void(Node&)>& visit) const;
+    // How many nodes are alive, in a tree or not.
+    static std::size_t nodeCount();
+};
+
+Stage& stage();
+
+} // namespace engine
