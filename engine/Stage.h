@@ -14,9 +14,20 @@ public:
 
 class Stage {
 public:
+    Stage();
+    ~Stage();
+
     // The design height always spans the screen; the visible width follows the screen's shape.
     void setDesignSize(Size designSize);
+    void setScreenSize(Size screenSize);
+    Size screenSize() const;
     Size visibleSize() const;
+
+    // One frame: actions and timers, the change of scene, the release of removed nodes, and then
+    // the purge of pictures if one was asked for.
+    void step(float seconds);
+    // Destroys every node. The engine calls this while its services still live.
+    void clear();
 
     // The old scene stops at once and the new one runs from the next frame; of two replacements in
     // one frame the second wins. With a fade, the old scene stands still while it goes to black and
