@@ -1,0 +1,1 @@
+"""Drawing code shared by the families of the interface."""
