@@ -27,21 +27,35 @@ class Engine {
 public:
     // Throws std::runtime_error, with a line for the player, when the data folder can't be used.
     explicit Engine(const EngineOptions& options = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
     ~Engine();
 
     // Takes the game over and calls its launch step.
     bool launch(std::unique_ptr<Application> application);
+    // Each does nothing when that is so already. Going to the background syncs the save to disk.
     void enterBackground();
     void enterForeground();
+    bool isInBackground() const;
+    // Goes to the background for good; false when the save could not be written.
+    bool close();
 
     // One frame: posted tasks and HTTP answers, then actions and timers, then the change of scene,
-    // the release of removed nodes and the store's commit. Drawing is up to the caller.
+    // the release of removed nodes and the store's commit. Drawing is up to the caller. No frame
+    // runs in the background.
     void step(float seconds);
     // As many frames, at the frame interval, as make up that time.
     void runFor(double seconds);
 
     double frameInterval() const;
     bool hasQuit() const;
+    // The address that `openUrl` last accepted.
+    const std::string& lastOpenedUrl() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
 };
 
 } // namespace engine

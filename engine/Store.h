@@ -3,29 +3,62 @@
 // at most that frame and never half of it.
 #pragma once
 
+#include <chrono>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
 
+class StoreFile;
+
 class Store {
 public:
     using Value = std::variant<std::string, int, bool>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    // Without a file the store is forgetful. Throws std::runtime_error when the file can't be read.
+    explicit Store(std::unique_ptr<StoreFile> file);
+    ~Store();
 
     // A key that is absent, or holds another type, gives the fallback.
     std::string getText(std::string_view key, std::string_view fallback = {}) const;
     int getInt(std::string_view key, int fallback = 0) const;
     bool getBool(std::string_view key, bool fallback = false) const;
     std::optional<Value> find(std::string_view key) const;
+    const Values& values() const { return values_; }
 
     void setText(std::string_view key, std::string text);
     void setInt(std::string_view key, int number);
     void setBool(std::string_view key, bool flag);
+    void set(std::string_view key, Value value);
 
-    // Has this frame's commit synced to disk as well.
+    // Has this frame's commit synced to disk as well. Flushes in quick succession, as under a held
+    // button, share one sync a moment later.
     void flush();
+
+    // For the engine: the end of a frame, and the last chance before the process may be ended.
+    // False when the write failed; it is then logged, and tried again with the next commit.
+    bool commit();
+    bool commitAndSync();
+
+private:
+    template <class T>
+    const T* findAs(std::string_view key) const;
+    bool writeChanges();
+    bool sync();
+    bool noteOutcome(bool succeeded);
+
+    std::unique_ptr<StoreFile> file_;
+    Values values_;
+    std::set<const Values::value_type*> changed_;
+    std::chrono::steady_clock::time_point nextSync_;
+    bool wantsSync_ = false;
+    bool failing_ = false;
 };
 
 Store& store();

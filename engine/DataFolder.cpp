@@ -1,0 +1,34 @@
+#include "engine/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+namespace engine {
+
+DataFolder::DataFolder(const std::filesystem::path& path) : path_(std::filesystem::absolute(path))
+{
+    const std::string unusable = "cannot use the data folder " + path_.string();
+    if (std::error_code error; !std::filesystem::create_directories(path_, error) && error)
+        throw std::system_error(error, unusable);
+
+    descriptor_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0)
+        throw std::system_error(errno, std::generic_category(), unusable);
+
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw std::runtime_error(unusable + ": it is in use by another instance");
+    }
+}
+
+DataFolder::~DataFolder()
+{
+    close(descriptor_);
+}
+
+} // namespace engine

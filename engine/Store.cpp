@@ -1,0 +1,125 @@
+#include "engine/Store.h"
+
+#include "engine/Log.h"
+#include "engine/StoreFile.h"
+
+namespace engine {
+namespace {
+
+constexpr std::chrono::milliseconds kTimeBetweenSyncs{500};
+
+} // namespace
+
+Store::Store(std::unique_ptr<StoreFile> file)
+    : file_(std::move(file)), values_(file_ ? file_->load() : Values{})
+{}
+
+Store::~Store() = default;
+
+template <class T>
+const T* Store::findAs(std::string_view key) const
+{
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+std::string Store::getText(std::string_view key, std::string_view fallback) const
+{
+    const auto* text = findAs<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+int Store::getInt(std::string_view key, int fallback) const
+{
+    const auto* number = findAs<int>(key);
+    return number ? *number : fallback;
+}
+
+bool Store::getBool(std::string_view key, bool fallback) const
+{
+    const auto* flag = findAs<bool>(key);
+    return flag ? *flag : fallback;
+}
+
+std::optional<Store::Value> Store::find(std::string_view key) const
+{
+    const auto entry = values_.find(key);
+    if (entry == values_.end())
+        return std::nullopt;
+    return entry->second;
+}
+
+void Store::setText(std::string_view key, std::string text)
+{
+    set(key, std::move(text));
+}
+
+void Store::setInt(std::string_view key, int number)
+{
+    set(key, number);
+}
+
+void Store::setBool(std::string_view key, bool flag)
+{
+    set(key, flag);
+}
+
+void Store::set(std::string_view key, Value value)
+{
+    auto entry = values_.find(key);
+    if (entry == values_.end())
+        entry = values_.emplace(key, std::move(value)).first;
+    else if (entry->second != value)
+        entry->second = std::move(value);
+    else
+        return;
+    if (file_)
+        changed_.insert(&*entry);
+}
+
+void Store::flush()
+{
+    wantsSync_ = true;
+}
+
+bool Store::commit()
+{
+    if (wantsSync_ && std::chrono::steady_clock::now() >= nextSync_)
+        return commitAndSync();
+    return noteOutcome(writeChanges());
+}
+
+bool Store::commitAndSync()
+{
+    return noteOutcome(writeChanges() && sync());
+}
+
+bool Store::writeChanges()
+{
+    if (changed_.empty())
+        return true;
+    if (!file_->write(changed_))
+        return false;
+    changed_.clear();
+    return true;
+}
+
+bool Store::sync()
+{
+    wantsSync_ = file_ && !file_->sync();
+    nextSync_ = std::chrono::steady_clock::now() + kTimeBetweenSyncs;
+    return !wantsSync_;
+}
+
+// A full disk fails on every frame, so only a change for better or worse is worth a line.
+bool Store::noteOutcome(bool succeeded)
+{
+    if (failing_ == succeeded) {
+        failing_ = !succeeded;
+        log(succeeded ? "the save is being written again"
+                      : "cannot write the save, and will keep trying: " + file_->lastError());
+    }
+    return succeeded;
+}
+
+} // namespace engine

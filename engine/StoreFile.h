@@ -1,0 +1,49 @@
+// The SQLite file behind the store: one table of keys and values, written through a write-ahead
+// log, so that a commit costs microseconds and survives the death of the process.
+#pragma once
+
+#include "engine/Store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class StoreFile {
+public:
+    // A file that is not `durable` never waits for the disk, which suits a simulated run.
+    StoreFile(std::string path, bool durable);
+
+    // Opens the file, or creates it. Throws std::runtime_error when it can't be read, and then
+    // leaves it as it was.
+    Store::Values load();
+
+    // Writes all of the entries or none.
+    bool write(const std::set<const Store::Values::value_type*>& entries);
+    // Makes what was written survive a loss of power too.
+    bool sync();
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    Store::Values readEntries();
+    bool writeEntry(const std::string& key, const Store::Value& value);
+    Statement prepare(const char* sql);
+    std::string queryText(const char* sql);
+    bool execute(const char* sql);
+    bool check(int result, int expected);
+    [[noreturn]] void refuse(const std::string& reason) const;
+
+    std::string path_;
+    bool durable_;
+    std::string lastError_;
+    std::unique_ptr<sqlite3, Closer> database_;
+    Statement upsert_;
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+// The desktop window, and the loop that runs an engine in it in real time. The mouse is the finger
+// and Esc is Back; a minimised window is a game in the background.
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class WindowRenderer;
+
+class Window {
+public:
+    // Opens in the given shape, as large as suits the display. Throws std::runtime_error, with a
+    // line for the player, when there is none.
+    Window(const std::string& title, Size shape);
+    ~Window();
+
+    // Turns and draws frames, sleeping in between, until the game quits, the window is closed or
+    // `stop` is set, as a signal handler may do.
+    void run(Engine& engine, const std::atomic<bool>& stop);
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    void handle(const SDL_Event& event, Engine& engine);
+    void handleMouse(const SDL_Event& event);
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<WindowRenderer> renderer_;
+    bool fingerDown_ = false;
+    bool closed_ = false;
+};
+
+} // namespace engine
