@@ -1,0 +1,1 @@
+"""The scenes on the icons of the 25 quests."""
