@@ -1,8 +1,8 @@
 """The working people of hell."""
 
-from figures.monsters.sketch import DUSK, IRON, LINEN, SOOT, TAN, WINE, Sketch, blob
+from figures.monsters.sketch import DUSK, IRON, LINEN, MINT, PALE, SKY, SOOT, TAN, WINE, Sketch, blob
 from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
-                     STONE, TEAL, WOOD)
+                     STONE, TEAL, WHITE, WOOD)
 from pixel import Canvas, oval, rect
 
 
@@ -11,14 +11,15 @@ def dinner_imp() -> Canvas:
     s = Sketch()
     s.limb(RED, "30,38 37,40 41,36 41,32", 2.5, 1.5)
     s.prop(39, 28, "..R.. .RRr. RRrrq ..r..")
-    s.poly(PURPLE, "30,29 37,19 44,23 40,25 38,29 35,28")
+    s.poly(PURPLE, "30,30 37,17 45,22 41,23 41,28 37,26 35,31")
+    s.lines(PURPLE.dark, "37,19 40,26", "37,19 35,29")
     s.limb(RED, "22,38 21,43 18,43", 3)
     s.limb(RED, "28,38 30,43 28,43", 3)
     s.limb(RED, "21,31 15,33 10,31", 3)
     s.oval(RED, 19, 28, 31, 40)
     s.blob(LINEN, "19,28 28,28 26,35 22,37 19,34")
-    s.detail(21, 32, "l.lll llll. l.lll")
-    s.limb(BONE, "18,16 16,12 17,9", 4, 1)
+    s.detail(20, 31, "l..lll. .lll#ll l..lll.")
+    s.limb(BONE, "20,16 18,12 19,8", 4, 1)
     s.oval(RED, 14, 13, 32, 28)
     s.limb(BONE, "28,15 31,12 30,8", 4, 1)
     s.detail(15, 16, """
@@ -35,7 +36,7 @@ def dinner_imp() -> Canvas:
         ..##I..........
         ....i..........""")
     s.limb(STEEL, "9,22 9,43", 2, 3)
-    s.prop(5, 9, "S..S..S..s " * 7 + "SS.Ss.Ss.s SSSssssssT .SsssssTT. ...SssT... ....sT....")
+    s.prop(5, 10, "S...S...s " * 6 + "SS.SSs.ss SSSsssssT .SssssTT. ..SssT... ...SsT...")
     s.prop(7, 30, ".RRr. Rrrrr .rrq.")
     return s.finish()
 
@@ -92,7 +93,7 @@ def office_ogre() -> Canvas:
     s.prop(36, 32, "LLl llj")
     s.limb(GOLD, "17,9 15,6 15,3", 3, 1)
     s.limb(GOLD, "26,8 29,5 32,6", 3, 1)
-    s.oval(BLUE, 13, 7, 30, 23)
+    s.oval(SKY, 13, 7, 30, 23)
     s.lines(INK, "17,9 22,8 27,10", "18,11 23,10 28,12", "29,12 29,16")
     s.detail(12, 13, """
         ######.#######...
@@ -113,10 +114,10 @@ def office_ogre() -> Canvas:
 def little_reaper() -> Canvas:
     """First day on the job, in a robe he will grow into."""
     s = Sketch()
-    s.limb(WOOD, "14,43 20,24 28,4", 2)
-    s.blob(STEEL, "29,3 17,2 7,6 1,16 1,16 9,10 18,8 27,8")
-    s.lines(STEEL.light, "3,14 9,9 18,7")
-    s.prop(27, 8, "Pp.pp pphpp ..p.p ..p..")
+    s.box(TAN, 12, 4, 13, 44)
+    s.blob(STEEL, "12,4 22,2 34,4 44,13 44,13 33,9 22,8 12,9")
+    s.lines(WHITE, "16,8 22,7 33,8 41,11")
+    s.prop(10, 11, "PP...pp Ppphppp pp.h.ph ..p.p.. ..p.p..")
     s.blob(PURPLE, "22,30 33,29 37,39 45,43 45,43 32,44 18,44 18,44")
     s.lines(PURPLE.dark, "24,38 23,44", "30,38 31,44")
     s.blob(PURPLE, "17,25 20,16 29,13 38,15 42,21 42,21 37,21 36,30 27,33 19,31")
@@ -131,8 +132,8 @@ def little_reaper() -> Canvas:
         ............
         ...B#B#B....
         ...B#B#b....""")
-    s.limb(PURPLE, "29,35 24,37 19,35", 4, 5)
-    s.prop(15, 33, "BBb Bba")
+    s.limb(PURPLE, "29,35 23,37 16,35", 4, 5)
+    s.prop(11, 33, "BBb Bba")
     s.prop(33, 33, "Yy.gg yyggg yyggH yyggH .ygH.")
     return s.finish()
 
@@ -166,9 +167,10 @@ def leg_day_minotaur() -> Canvas:
 def gorgon_in_curlers() -> Canvas:
     """Was not expecting visitors."""
     s = Sketch()
-    s.limb(TEAL, "30,41 39,41 43,36 41,31", 7, 1)
-    coil = s.blob(TEAL, "18,33 30,33 35,41 30,44 15,44 13,40")
-    s.stripe(coil & blob("16,34 22,34 21,44 12,44"), TEAL, GOLD, width=1)
+    s.limb(MINT, "30,41 39,41 43,36 41,31", 7, 1)
+    coil = s.blob(MINT, "18,33 30,33 35,41 30,44 15,44 13,40")
+    s.stripe(coil & blob("16,34 22,34 21,44 12,44"), MINT, GOLD, width=1)
+    s.dots(TEAL.dark, "26,40 28,42 30,39 33,42 37,41 40,39 24,42")
     s.limb(PINK, "20,27 14,31 9,28", 4)
     s.blob(PINK, "20,24 29,24 32,36 17,36")
     s.detail(18, 25, "...ww...ww... ....ww.ww.... .....www..... ......w...... ............. "
@@ -178,7 +180,7 @@ def gorgon_in_curlers() -> Canvas:
                        ("28,11 32,8 32,4", 28, 2), ("31,16 37,15 39,10", 35, 8)):
         s.limb(GREEN, neck, 3)
         s.prop(x, y, "..GGgg .G#ggg rgggH.")
-    s.oval(TEAL, 15, 10, 32, 25)
+    s.oval(MINT, 15, 10, 32, 25)
     s.oval(LINEN, 15, 13, 28, 24, seam=False)
     for x, y in ((16, 9), (23, 8), (29, 12), (31, 18)):
         s.prop(x, y, "PpPp phph")
@@ -210,8 +212,7 @@ def juice_vampire() -> Canvas:
     s.box(SOOT, 19, 23, 31, 37, 2)
     s.detail(20, 25, "rrwwrr rrqqrr .wwww. .wwwS. ..wS.. ..wS.. ...... ..y... ...... ..y...")
     s.oval(SOOT, 15, 4, 32, 18)
-    s.round(ICE._replace(dark=STEEL.mid, mid=ICE.light), blob("16,9 19,8 22,12 26,8 30,11 30,19 "
-                                                              "23,23 16,20"))
+    s.blob(PALE, "16,9 19,8 22,12 26,8 30,11 30,19 23,23 16,20")
     s.detail(16, 11, """
         ##.......###.
         .###...###...
@@ -275,20 +276,21 @@ def lord_of_flies() -> Canvas:
         s.blob(ICE, wing)
     s.lines(ICE.light, "28,17 33,7", "32,20 42,13")
     s.rod(STONE.light, "27,35 25,40 23,40", "33,36 33,41 31,41")
-    belly = s.oval(TEAL, 22, 21, 42, 37)
-    s.dye(belly & (rect(31, 0, 32, 47) | rect(36, 0, 37, 47)), TEAL, GREEN)
+    belly = s.oval(MINT, 22, 21, 42, 37)
+    s.dye(belly & (rect(31, 0, 32, 47) | rect(36, 0, 37, 47)), MINT, TEAL)
     s.blob(WINE, "22,19 31,19 34,28 27,31 20,28")
     s.limb(LINEN, "15,27 23,27 27,20", 4)
     s.dots(INK, "18,28 23,27 26,24")
-    s.oval(RED, 6, 11, 14, 21)
-    s.oval(TEAL, 10, 11, 25, 25)
+    s.oval(RED, 5, 11, 14, 21)
+    s.oval(MINT, 10, 11, 25, 25)
     eye = s.oval(RED, 15, 11, 25, 21)
     s.fill(((x, y) for x, y in eye if x % 2 and y % 2 and y > 14), RED.dark)
-    s.lines(INK, "15,15 24,12", "7,13 10,15")
-    s.dots(BONE.light, "18,16 19,16 18,17 8,16")
-    s.limb(TEAL, "13,22 8,24 7,27", 3, 2)
+    s.detail(15, 14, "########### .w##ww..... .w##ww..... ..www......")
+    s.detail(5, 14, "##### .#w.. .#w..")
+    s.lines(INK, "14,23 18,24 20,23")
+    s.limb(MINT, "13,22 8,24 7,27", 3, 2)
     s.prop(5, 27, "Pppph")
-    s.prop(12, 4, "Y...Y...y Yy.Yyy.yx Yyyyryyyx yyyyyyyxx")
+    s.prop(12, 6, "Y...Y...y Yy.Yyy.yx Yyyyryyyx yyyyyyyxx")
     s.rod(STONE.light, "20,31 17,35 12,33", "17,30 14,31")
     s.prop(10, 31, ".ww wwS wS.")
     return s.finish()

@@ -1,7 +1,7 @@
 """The beasts of hell, and things that should not have faces."""
 
-from figures.monsters.sketch import IRON, LINEN, TAN, Sketch, blob
-from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
+from figures.monsters.sketch import IRON, LINEN, MINT, SKY, TAN, Sketch, blob
+from palette import (BLOOD, BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
                      STONE, TEAL, WOOD)
 from pixel import Canvas, oval, rect
 
@@ -9,29 +9,39 @@ from pixel import Canvas, oval, rect
 def hellhound_pup() -> Canvas:
     """Three heads work in shifts: one guards, one sleeps, one has found a bone."""
     s = Sketch()
-    s.flame("45,21 45,21 47,28 44,33 40,30")
-    s.limb(PURPLE, "37,37 42,35 43,32", 3, 2)
-    s.blob(PURPLE, "15,27 24,20 35,28 39,40 34,44 16,42")
-    for x in (16, 25, 34):
-        s.limb(PURPLE, f"{x + 1},37 {x},43", 5)
-        s.prop(x - 3, 43, "BBbbb b#b#a")
+    s.limb(ORANGE, "38,39 44,38 45,34", 3, 2)
+    s.flame("46,25 46,25 48,31 46,35 42,33")
+    body = s.blob(ORANGE, "14,28 23,16 33,26 39,39 35,44 16,42")
+    s.dye(body & oval(17, 24, 27, 41), ORANGE, BONE)
+    s.oval(ORANGE, 30, 35, 40, 44)
+    for x in (16, 26):
+        s.limb(ORANGE, f"{x},37 {x},43", 4.5)
+    for x in (13, 23, 31):
+        s.prop(x, 43, "BBbbb b#b#a")
     heads = (
-        (15, 7, "...www..www. ...w#w..ww#. ...www..www."),
-        (26, 19, "............ ..#..#.#..#. ...##...##.."),
-        (5, 20, "..##....###. ..y###.#yy.. ..y#y..#yy.."),
+        (16, 4, ".www..www... .w#w..ww#... .www..www..."),
+        (28, 18, "............ #..#..#..#.. .##....##..."),
+        (4, 18, "##.....###.. .Y##.##YY... .Y#Y..#YY..."),
     )
     for x, y, eyes in heads:
-        s.oval(RED, x + 2, y + 6, x + 13, y + 14)
-        s.poly(PURPLE, f"{x + 1},{y - 4} {x + 5},{y} {x + 1},{y + 3}")
-        s.round(PURPLE, oval(x, y, x + 13, y + 11) | blob(f"{x + 8},{y + 1} {x + 13},{y - 5} "
-                                                         f"{x + 13},{y + 4}"))
-        s.oval(BONE, x - 2, y + 6, x + 7, y + 11)
-        s.detail(x - 1, y + 2, eyes)
-        s.detail(x - 2, y + 6, "#t## .##.")
-    s.prop(9, 17, "ww..........ww .wwwwwwwwwwwS. wS..........SS")
-    s.detail(4, 28, ".......# #######. #w#w#w#. .#####..")
-    s.detail(27, 29, "###. ..I. ..i.")
-    s.detail(35, 6, "....IIII ......I. .....I.. III.IIII .I...... III.....")
+        s.oval(BLUE, x + 2, y + 7, x + 13, y + 15)
+        s.prop(x - 2, y, ".dd. dddc ddc. dcc. .c..")
+        s.oval(ORANGE, x, y, x + 14, y + 13)
+        s.blob(WOOD, f"{x + 11},{y} {x + 15},{y} {x + 17},{y + 8} {x + 13},{y + 8}")
+        s.detail(x, y + 3, eyes)
+        s.detail(x - 4, y + 6, """
+            .####........
+            #TN##BBBb....
+            #####BBbbb...
+            #BBBbbbbbb#..
+            .#bbbbbb##a..
+            ..######aaa..
+            ...#aaaaa....
+            ....####.....""")
+    s.prop(11, 14, "ww...........ww .wwwwwwwwwwwwS. wS...........SS")
+    s.detail(2, 29, "#w#w#w#. #mmmmm#. .#w#w#.. ..###...")
+    s.detail(28, 30, "#Pp# #pp# .##I ...i")
+    s.detail(37, 6, "....IIII ......I. .....I.. III.IIII .I...... III.....")
     return s.finish()
 
 
@@ -39,19 +49,21 @@ def cauldron_bather() -> Canvas:
     """Sentenced to boil for ever, and has never been so relaxed."""
     s = Sketch()
     s.box(BONE, 19, 21, 31, 29, 2)
+    s.lines(INK, "21,25 29,25")
     s.round(BONE, oval(16, 7, 32, 20) | rect(18, 17, 27, 22, 1))
     s.prop(19, 4, ".wwiwwwiwwS. wwwiwwwiwwSS SSSJSSSJSSss")
     s.detail(17, 11, """
         .###...####..
-        #...#.#....#.
-        .............
+        ##w##.##ww##.
+        #w#w#.#w##w#.
+        .###...####..
         ppp..#...ppp.
         ....###......
         ..........#..
         .#########...
-        .B#mmmm#B....
-        ..#mRRr#.....
-        ...####......""")
+        .B#B#B#B#....
+        .#mmRRrm#....
+        .B#B#B#B.....""")
     s.oval(IRON, 9, 25, 40, 42)
     s.oval(ORANGE, 10, 25, 39, 29)
     s.box(STONE, 7, 29, 42, 30)
@@ -139,34 +151,49 @@ def volcano_tortoise() -> Canvas:
         ..........#
         #########..
         .HH........""")
-    s.prop(5, 20, "wwwwww.. ....wwww .......w")
-    s.prop(0, 31, "..ww .wwS wwS. wS..")
+    s.prop(5, 20, "wwwwww... .....wwwS ........S")
+    s.prop(3, 32, "wwwS wwS. wS.. S...")
+    s.dots(GREEN.dark, "11,28 12,25 16,40 18,39 35,40 37,39")
+    s.lines(ORANGE.light, "19,32 20,29", "35,33 36,35")
     return s.finish()
 
 
 def umbrella_spook() -> Canvas:
-    """It never rains in hell. He is taking it badly."""
+    """It never rains in hell, so he has brought his own cloud."""
     s = Sketch()
-    s.limb(SKIN, "25,31 27,36 25,40", 4, 3)
-    s.prop(19, 40, "..FFrff.. DDDDDDddd .dc...dc. .dc...dc. .dc...dc.")
-    s.limb(SKIN, "31,21 38,22 41,17", 2.5)
-    s.prop(39, 14, "F.F.f FFfff .ffe.")
-    cloth = s.poly(PURPLE, "24,6 27,6 39,31 34,30 31,33 26,31 21,33 17,30 11,31")
-    s.dye(cloth & (rect(0, 25, 47, 27) | rect(0, 10, 47, 11)), PURPLE, LINEN)
-    s.lines(PURPLE.dark, "26,8 31,32", "27,8 35,29", "24,8 17,29", "24,22 21,32")
-    s.detail(31, 26, "#.. ##. ### .#.")
-    s.prop(23, 3, ".Yyx. Yyyyx yyyxx")
-    s.oval(LINEN, 17, 12, 27, 21)
+    s.limb(SKIN, "25,31 27,37 25,41", 4, 3)
+    s.prop(19, 41, "..FFrff.. DDDDDDddd .dc...dc. .dc...dc.")
+    s.limb(SKIN, "33,22 40,22 42,17", 2.5)
+    s.prop(40, 14, "F.F.f FFfff .ffe.")
+    cloth = s.poly(PINK, "24,8 27,8 34,17 41,33 35,32 32,35 26,33 21,35 17,32 9,33 16,18")
+    s.dye(cloth & rect(0, 29, 47, 30), PINK, LINEN)
+    s.lines(PINK.dark, "26,9 30,18 32,34", "27,9 33,19 36,31", "17,27 16,31", "22,29 21,34")
+    s.prop(23, 6, ".Yyx. Yyyyx")
     s.detail(17, 13, """
-        ......###..
-        ..####vvv#.
-        ##rrr#####.
-        .r#w#r.....
-        .r###r.....
-        ..rrr......""")
-    s.detail(16, 23, "..........# ##########. #mmwmmwm#.. .#######...")
-    s.limb(RED, "19,25 13,26 9,31 5,28", 4, 3)
-    s.lines(RED.dark, "17,25 13,26 10,29")
+        ...#####...
+        ..#wwwww#..
+        .#w###www#.
+        #w#ww##www#
+        #w#w###www#
+        #w###j#wwS#
+        .#w#l#wwS#.
+        ..#wwwSS#..
+        ...#####...""")
+    s.detail(15, 22, """
+        .............#
+        #############.
+        #wwmwwmwwmm#..
+        #mmmmmmmmm#...
+        .#mRRRRrm#....
+        ..#RRqrr#.....
+        ..#RRqrr#.....
+        ..#RRqrr#.....
+        .#RRqrr#......
+        #RRRrrq#......
+        #Rrrqq#.......
+        .#####........""")
+    s.round(STEEL, oval(4, 5, 11, 10) | oval(8, 2, 16, 9) | oval(12, 5, 19, 10))
+    s.detail(6, 13, "i...i...i I...I...I ......... ..i...i.. ..I...I.. ......... i...i.... I...I....")
     return s.finish()
 
 
@@ -232,16 +259,16 @@ def grave_hand() -> Canvas:
     s = Sketch()
     s.round(STONE, oval(29, 19, 44, 32) | rect(29, 26, 44, 43))
     s.detail(34, 23, "..k... ..k... kkkkk. ..k... ..k... ..k... ...... kkk.kk ...... .kkkk.")
-    s.limb(TEAL, "21,42 20,29", 8)
-    s.poly(LINEN, "15,35 18,37 21,34 26,36 27,42 15,42")
-    s.round(TEAL, blob("11,19 25,17 28,26 23,33 14,32") | blob("11,21 5,8 7,5 10,6 17,19")
+    s.limb(MINT, "21,42 20,29", 8)
+    s.poly(PURPLE, "15,35 18,37 21,34 26,36 27,42 15,42")
+    s.round(MINT, blob("11,19 25,17 28,26 23,33 14,32") | blob("11,21 5,8 7,5 10,6 17,19")
             | blob("16,19 18,5 21,3 23,6 22,19"))
     s.detail(6, 6, "Vv VV .v")
     s.detail(19, 4, "Vv Vv vv")
     s.detail(18, 12, ".#.#. ##### .#.#.")
-    s.limb(TEAL, "25,16 26,21", 4)
-    s.limb(TEAL, "29,19 28,24", 3.5)
-    s.limb(TEAL, "13,29 8,27 6,24", 5, 3)
+    s.limb(MINT, "25,16 26,21", 4)
+    s.limb(MINT, "29,19 28,24", 3.5)
+    s.limb(MINT, "13,29 8,27 6,24", 5, 3)
     s.detail(12, 20, """
         .......###.
         ..######...
@@ -262,16 +289,17 @@ def grave_hand() -> Canvas:
 def learner_wheel() -> Canvas:
     """The dread wheel of fire, not yet allowed out without its stabiliser."""
     s = Sketch()
-    s.flame("12,16 18,4 18,4 22,9 31,1 31,1 32,9 43,6 43,6 39,15 47,17 47,17 40,24 45,29 45,29 "
+    s.flame("12,16 18,4 18,4 22,9 31,3 31,3 32,9 43,6 43,6 39,15 47,17 47,17 40,24 45,29 45,29 "
             "32,36")
+    s.fill(oval(7, 14, 35, 42), BLOOD.mid)
     s.rod(WOOD.light, "21,14 21,42", "7,28 35,28", "11,18 31,38", "11,38 31,18")
-    s.round(WOOD, oval(5, 12, 37, 44) - oval(9, 16, 33, 40))
+    s.round(TAN, oval(5, 12, 37, 44) - oval(9, 16, 33, 40))
     s.dots(STEEL.light, "21,13 21,43 6,28 36,28 10,17 32,17 10,39 32,39")
     s.rod(STEEL.mid, "29,32 41,40")
     s.prop(38, 38, "..Ppp.. .Pwwwp. Pww#wwh pw#y#wh pww#wSh .pwwSh. ..hhh..")
-    s.oval(SKIN, 11, 19, 29, 37)
-    s.round(GOLD, oval(11, 17, 29, 30) & rect(0, 0, 47, 22) | rect(8, 22, 16, 22))
-    s.detail(12, 24, """
+    s.box(SKIN, 13, 20, 28, 35, 4)
+    s.round(GOLD, oval(13, 18, 28, 30) & rect(0, 0, 47, 22) | rect(10, 22, 16, 22))
+    s.detail(14, 24, """
         ###.....####...
         .####.####.....
         #www#.#www#....
@@ -279,9 +307,8 @@ def learner_wheel() -> Canvas:
         .###eF.###...i.
         ...eFfe........
         .#########.....
-        ##wwwwwww##....
-        #.#mmmmm#.#....
-        ...#####.......""")
+        ##.#www#.##....
+        ....###........""")
     return s.finish()
 
 
@@ -312,8 +339,8 @@ def lost_snowman() -> Canvas:
         ......##......""")
     s.limb(ORANGE, "20,18 15,19 12,22", 3, 1)
     s.rod(BONE.mid, "10,30 7,22")
-    s.oval(LINEN, 0, 13, 10, 23)
-    s.fill(oval(3, 16, 7, 20), RED.mid)
+    s.oval(SKY, 0, 13, 10, 23)
+    s.detail(2, 15, "...w... .w.w.w. ..www.. www.www ..www.. .w.w.w. ...w...")
     s.detail(33, 36, "I i i . I")
     s.detail(38, 18, ".I. Iii .i.")
     return s.finish()

@@ -1,6 +1,6 @@
 """The staff of the prison tower."""
 
-from figures.monsters.sketch import IRON, LINEN, SOOT, TAN, Sketch, blob
+from figures.monsters.sketch import BRICK, IRON, LINEN, SOOT, TAN, Sketch, blob
 from palette import (BLUE, BONE, GOLD, GREEN, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
                      STONE, WOOD)
 from pixel import Canvas, oval, rect
@@ -54,34 +54,35 @@ def goblin_cook() -> Canvas:
     s.oval(WOOD, 31, 42, 37, 44)
     s.blob(RED, "25,27 33,27 37,35 35,41 24,41 22,34")
     s.blob(LINEN, "25,29 30,29 33,40 23,40", seam=False)
-    s.detail(26, 35, "D.. DD. ..D")
-    s.poly(GREEN, "12,15 21,18 21,23 16,21")
-    s.oval(GREEN, 18, 14, 35, 28)
-    s.poly(GREEN, "33,19 43,14 40,21 34,24")
-    s.lines(PINK.dark, "35,21 40,17")
-    s.round(LINEN, oval(18, 4, 26, 10) | oval(23, 2, 32, 9) | oval(29, 5, 36, 11)
-            | rect(21, 8, 33, 15))
-    s.lines(STEEL.mid, "24,8 24,11", "29,8 29,11", "21,13 33,13")
-    s.detail(19, 17, """
-        ##......###.
-        y##...##yy#.
-        y#y..#y#yy..
-        ......yyy...
-        ...........#
-        ..........##
-        .#########w#
-        ..#w#w#ww##.
-        ...##rr###..
-        ....#Rr#....""")
-    s.limb(GREEN, "21,21 17,22 15,24", 3, 2)
-    s.rod(WOOD.light, "20,26 13,35")
-    s.limb(GREEN, "33,30 28,33 20,29", 3)
+    s.detail(26, 35, "v.. vv. ..v")
+    s.poly(GREEN, "12,12 21,15 21,20 16,17")
+    s.round(GREEN, oval(17, 12, 36, 29) | blob("18,19 21,21 18,23 13,23"))
+    s.poly(GREEN, "35,18 45,12 42,20 36,23")
+    s.lines(PINK.dark, "37,20 42,16")
+    s.round(LINEN, oval(18, 4, 25, 9) | oval(23, 2, 32, 8) | oval(29, 4, 36, 9)
+            | rect(21, 8, 33, 12))
+    s.lines(STEEL.mid, "24,6 24,9", "29,6 29,9", "21,11 33,11")
+    s.detail(19, 15, """
+        ###.....####..
+        .####.####w#..
+        .#ww#.#wwww#..
+        .##w#.#w#ww#..
+        ..##...####...
+        ..............
+        .............#
+        HHH.........##
+        ..###########.
+        ..#ww#ww#ww#..
+        ...#mmRRrm#...
+        ....######....""")
+    s.rod(WOOD.light, "20,29 15,35")
+    s.limb(GREEN, "35,31 30,34 22,32", 3)
     s.oval(IRON, 3, 33, 21, 44)
-    s.blob(PURPLE, "5,33 8,29 13,30 19,33 12,35")
+    s.blob(PURPLE, "5,33 8,29 13,31 17,33 12,35")
     s.box(STONE, 2, 34, 22, 35)
-    s.prop(6, 27, ".ww. #www #www .wS.")
+    s.prop(5, 26, ".www. www#w www#w wwwwS .wSS.")
     s.detail(13, 34, "Vvv .v. .v. .V.")
-    s.detail(3, 20, ".V..... V.V.... .V..... ......V")
+    s.detail(3, 18, ".V..... V.V.... .V..... ......V")
     return s.finish()
 
 
@@ -210,11 +211,14 @@ def nesting_armour() -> Canvas:
         s.prop(x - 2, 38, "SSsT")
     s.poly(STEEL, "19,30 31,30 33,35 17,35")
     s.blob(STEEL, "19,18 31,18 33,23 30,30 20,30 17,24")
-    s.detail(20, 21, "..y.. .yyy. ..y.. ..x.. ..... ..... ..... ..... .....")
+    s.lines(STEEL.dark, "19,27 24,28 30,27")
+    s.detail(20, 21, "Rrrqq Ryyyq rryqq .rrq. ..q..")
     s.prop(19, 30, "ddddYyddddccc")
-    s.limb(STEEL, "33,22 35,27 39,26", 4)
+    s.limb(IRON, "33,22 35,27 39,26", 3.5)
+    s.prop(38, 24, "SSs ssT ssT")
     s.oval(STEEL, 29, 17, 36, 22)
-    s.limb(STEEL, "18,22 15,30 8,31", 4)
+    s.limb(IRON, "18,22 15,30 8,31", 3.5)
+    s.prop(5, 29, "SSssT .ssT.")
     s.prop(21, 8, """
         ..Yyy....
         .Y#yyy...
@@ -278,20 +282,32 @@ def searchlight_bat() -> Canvas:
 def candle_watchman() -> Canvas:
     """His shift ends when he does."""
     s = Sketch()
-    s.flat(GOLD, oval(33, 33, 41, 41) - oval(35, 35, 39, 39))
-    s.oval(GOLD, 10, 39, 37, 44)
-    s.limb(BONE, "17,31 11,30 9,25", 4, 3)
-    s.limb(BONE, "30,29 35,26 34,20", 4, 3)
-    s.blob(BONE, "17,17 24,18 30,16 31,28 32,38 34,41 24,42 13,41 16,37 16,27")
-    s.blob(LINEN, "16,16 24,16 31,15 32,20 31,26 29,25 28,20 23,20 18,20 16,23 15,20")
-    s.flame("27,0 27,0 26,5 29,9 27,14 21,14 19,10 22,5")
-    s.lines(INK, "24,12 24,16")
+    s.flat(GOLD, oval(34, 33, 42, 41) - oval(36, 35, 40, 39))
+    s.limb(BONE, "17,31 10,30 8,25", 4, 3)
+    s.limb(BONE, "30,30 37,28 39,21", 4, 3)
+    s.prop(38, 18, "B.B.b BBbbb .bba.")
+    s.flat(BONE, rect(15, 16, 32, 41, 1) | oval(12, 37, 35, 42) | oval(13, 16, 16, 24))
+    s.fill(rect(30, 24, 32, 38), BONE.dark)
+    s.detail(14, 16, """
+        ..BBBBBBBBBBBBBBBB.
+        BBBbaaaaaaaaaabBBBB
+        BBBBBBBBBBBBBBBBBBb
+        BBBaaBBaaaaBaaBBBBb
+        BBa..aa....a..aBBba
+        BBa............BBa.
+        Bba............BBa.
+        ba.............BBa.
+        ...............Bba.
+        ...............aa..""")
+    s.flat(GOLD, rect(9, 41, 38, 42) | rect(12, 43, 35, 44))
+    s.flame("27,2 27,2 26,6 29,10 27,14 21,14 19,10 22,5")
+    s.lines(INK, "24,12 24,17")
     s.detail(16, 22, """
         ...#...#.....
         .##.....##...
         .###...###...
         #www#.#www#..
-        #w#w#.#w#w#..
+        ##ww#.##ww#..
         #www#.#www#..
         .###...###.I.
         .aa.....aa.i.
@@ -302,39 +318,50 @@ def candle_watchman() -> Canvas:
         ..#Rrrrr#....
         ...#####.....""")
     s.prop(4, 17, "...d... ...d... ..Yyx.. .Yyyyx. .Yyyyx. Yyyyyxx ...n...")
-    s.detail(1, 15, ".w.........w w...........w w...........w")
+    s.detail(0, 17, ".w w. w. .w")
     return s.finish()
 
 
 def wall_golem() -> Canvas:
     """A cell that went for a walk, with the tenant still inside."""
     s = Sketch()
-    masonry = (s.box(STONE, 15, 37, 22, 44, 1) | s.box(STONE, 28, 37, 35, 44, 1)
-               | s.box(STONE, 5, 17, 12, 31, 2))
-    masonry |= s.poly(STONE, "12,6 16,6 16,9 21,9 21,6 27,6 27,9 32,9 32,6 37,6 38,37 12,37")
-    for y in range(12, 44, 4):
+    s.box(BRICK, 28, 37, 35, 44, 1)
+    s.poly(BRICK, "15,37 22,37 22,44 12,44 12,42 15,41")
+    s.limb(BRICK, "13,22 6,24 5,17", 6)
+    wall = s.poly(BRICK, "12,6 16,6 16,9 21,9 21,6 27,6 27,9 32,9 32,6 37,6 38,37 12,37")
+    for y in range(12, 40, 4):
         joints = rect(0, y, 47, y)
         for x in range(y % 8, 47, 8):
             joints |= rect(x, y - 3, x, y)
-        s.fill(joints & masonry, STONE.dark)
-    s.fill(rect(33, 21, 37, 23) | rect(13, 33, 15, 35) | rect(25, 9, 27, 11), STONE.light)
-    s.box(STONE, 36, 16, 44, 29, 2)
-    for x in (2, 36):
-        s.box(STONE, x, 29, x + 9, 37, 2)
-        s.lines(NIGHT.mid, f"{x + 3},34 {x + 3},37", f"{x + 6},34 {x + 6},37")
+            s.fill(rect(x + 1, y - 3, x + 4, y - 3) & wall, BRICK.light)
+        s.fill(joints & wall, BRICK.dark)
+    s.limb(BRICK, "38,20 42,24 41,30", 7, 6)
+    for x, y in ((1, 10), (37, 29)):
+        s.box(BRICK, x, y, x + 8, y + 7, 2)
+        s.lines(INK, f"{x + 2},{y} {x + 2},{y + 2}", f"{x + 5},{y} {x + 5},{y + 2}")
     s.detail(13, 12, """
-        TTTT........TTTTT.
-        ####TT....TT#####.
-        #Oy###....###Oyo#.
-        #oo###....###ooo#.
+        ###..........####.
+        ######....#######.
+        #Y#Yy#....#Y#Yyy#.
+        #y#yo#....#y#yyo#.
         .####......#####..""")
-    s.fill(rect(15, 21, 30, 33, 2), INK)
-    s.oval(SKIN, 18, 25, 27, 32)
-    s.detail(19, 25, ".cccccc. c.c..c.c .#...#.. .#...#.. ........ ..###...")
-    s.lines(STEEL.mid, "17,21 17,33", "22,21 22,29", "27,21 27,33")
-    s.lines(STONE.light, "14,34 31,34")
+    s.box(STEEL, 14, 20, 31, 34, 2)
+    s.fill(rect(15, 21, 30, 33, 1), INK)
+    s.oval(SKIN, 18, 24, 27, 33)
+    s.detail(18, 23, """
+        ..wwwwww..
+        .uuuuuuuu.
+        wwwwwwwwSS
+        ..........
+        .w#...w#..
+        .w#...w#..
+        ..........
+        ...###....
+        ...#r#....""")
+    s.lines(STEEL.mid, "17,21 17,33", "28,21 28,33", "23,21 23,33")
+    s.detail(16, 30, "Ff.........Ff ff.........fe")
     s.detail(30, 5, "..GGggg. .GgggHgH ..g.gH.H ....H...")
-    s.prop(40, 11, ".P. PyP .P. .g. .g.")
+    s.prop(39, 12, ".P. PyP .P. .g. .g.")
     return s.finish()
 
 
@@ -348,16 +375,13 @@ def padlock_crab() -> Canvas:
     s.limb(RED, "33,33 39,32 40,28", 3)
     s.box(GOLD, 14, 25, 34, 40, 2)
     s.lines(GOLD.dark, "15,38 33,38", "32,27 32,38")
-    s.detail(15, 23, """
-        .####......####..
-        #w####....####w#.
-        #ww#w#....#w#ww#.
-        #ww#w#....#w#ww#.
-        .####......####..
-        .................
+    s.detail(15, 27, """
+        ###.........####.
+        #w###.....###ww#.
+        #w#ww#...#w#www#.
+        .#####...######..
         ......####.......
-        .oo..######..oo..
-        .....##mm##......
+        .oo..##mm##..oo..
         ......#mm#.......
         ......#rr#.......
         .....##Rr##......

@@ -4,22 +4,28 @@ They fill their whole picture. The hero stands before its lower left corner, the
 cover its upper left one, and the hit-point bar crosses rows 20 to 25 left of the middle.
 """
 
-from figures.monsters.sketch import DUSK, IRON, LINEN, WINE, Sketch, blob, limb, points
-from palette import BLOOD, BONE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL
-from pixel import Canvas, Shape, oval, poly, rect
+from figures.monsters.sketch import AMBER, DUSK, IRON, LINEN, SOOT, WINE, Sketch, blob, limb, points
+from palette import BLOOD, BLUE, BONE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, Material
+from pixel import Canvas, Shape, line, oval, poly, rect
 
 WIDTH, HEIGHT = 103, 82
 
 
-def _wing(s: Sketch, skin, bone, shoulder: str, wrist: str, hem: str) -> None:
-    """A bat's wing. Along the hem, finger tips alternate with the hollows between them."""
-    s.poly(skin, f"{shoulder} {wrist} {hem}")
-    stops = hem.split()
-    for tip, hollow in zip(stops[::2], stops[1::2]):
-        s.fill(poly(*points(f"{wrist} {tip} {hollow}")), skin.dark)
-    for tip in stops[::2]:
-        s.limb(bone, f"{wrist} {tip}", 2.5, 1)
-    s.limb(bone, f"{shoulder} {wrist}", 5, 4)
+def _wing(s: Sketch, skin: Material, bone: Material, arm: str, hem: str) -> None:
+    """A bat's wing. The arm ends at the wrist; the hem passes through the finger tips."""
+    bones, tips = points(arm), points(hem)
+    web = poly(*bones, *tips)
+    for (x0, y0), (x1, y1) in zip(tips, tips[1:]):
+        (wx, wy), mx, my = bones[-1], (x0 + x1) / 2, (y0 + y1) / 2
+        dip = f"{round(mx + (wx - mx) / 6)},{round(my + (wy - my) / 6)}"
+        web -= blob(f"{x0},{y0} {x0},{y0} {dip} {x1},{y1} {x1},{y1}")
+    web = Shape(point for point in web if len(Shape([point]).rim() & web) > 1)
+    s.flat(skin, web)
+    for tip in tips:
+        finger = line(bones[-1], tip)
+        s.fill((finger.moved(0, 1) | finger.moved(-1, 1) | finger.moved(0, 2)) & web, skin.dark)
+        s.fill(finger.rim() - s.shape(), INK).fill(finger, bone.light)
+    s.limb(bone, arm, 5, 3.5)
 
 
 def _scales(s: Sketch, hide: Shape) -> None:
@@ -30,70 +36,70 @@ def _scales(s: Sketch, hide: Shape) -> None:
 
 
 def _dragon_head(s: Sketch) -> None:
-    s.limb(BONE, "44,31 50,24 57,21", 5, 1)
-    s.poly(ORANGE, "53,38 66,36 62,41 67,45 60,46 62,52 52,50")
-    s.poly(BLOOD, "24,44 50,42 50,53 27,57 31,50")
-    s.limb(PINK, "45,51 36,53 30,51", 4, 2)
-    for x, y in ((25, 54), (31, 54), (37, 53)):
-        s.prop(x, y, ".w. wwS wwS")
-    s.blob(GREEN, "23,58 36,57 46,52 54,46 55,53 46,60 34,63 25,62")
-    for x, y in ((21, 46), (27, 47), (33, 47), (39, 46)):
-        s.prop(x, y, "wwS wwS .w.")
-    s.prop(27, 47, "Yyx Yyx .y.")
-    s.blob(GREEN, "18,41 21,36 26,37 32,35 37,29 47,28 55,33 57,43 52,49 44,45 32,46 21,45")
-    horn = s.limb(BONE, "51,32 59,29 66,22 67,15", 7, 1)
+    """Jaws agape, with a gold tooth and a scar."""
+    s.poly(ORANGE, "52,33 64,33 60,37 65,42 59,43 60,49 50,47")
+    s.poly(BLOOD, "21,42 50,40 50,50 26,57 31,49")
+    s.limb(PINK, "45,49 37,52 31,50", 4, 2)
+    for x, y in ((23, 53), (29, 53), (35, 52)):
+        s.prop(x, y, "w.. wS. wwS wwS")
+    s.blob(GREEN, "21,57 35,56 45,50 52,43 54,50 45,58 33,61 23,60")
+    for x, y in ((18, 44), (30, 45), (36, 44), (42, 43)):
+        s.prop(x, y, "wwS wwS wS. .S.")
+    s.prop(24, 45, "YYx Yyx yx. .x.")
+    s.blob(GREEN, "15,39 18,34 23,35 30,33 35,28 46,26 54,31 56,41 51,46 43,42 31,44 18,43")
+    horn = s.limb(BONE, "51,30 59,28 66,22 67,14", 7, 1)
     s.fill(((x, y) for x, y in horn if (x - y) % 5 == 0 and y > 21), BONE.dark)
-    s.detail(34, 31, """
+    s.detail(32, 29, """
         ............GGG.
         G.......GGGG####
         #GG..GGG#####...
-        .###G####yyy#...
-        ..#####Yyyyy#...
-        ...#Yy#Yyyyo#...
-        ...#Yy#yyyo#....
-        ....#y#yoo#.....
-        ....H#####HH....
-        .....HHHHH......""")
-    s.detail(21, 38, ".GGG. G###. .###H ..HH.")
-    s.lines(PINK.light, "48,36 51,42", "48,40 51,38")
-    s.lines(INK, "44,46 49,44 50,42")
-    s.lines(GREEN.dark, "29,38 31,40", "32,37 34,39")
+        .###G####Yyy#...
+        ..#####YYYyy#...
+        ..#wY##Yyyyo#...
+        ..#Yy##yyyo#....
+        ...#y##yoo#.....
+        ...H######HH....
+        ....HHHHHH......""")
+    s.detail(18, 36, ".GGG. G###. .###H ..HH.")
+    s.detail(46, 33, "..P. .PPP ..P. PPP. .P.. .P..")
+    s.lines(INK, "42,43 47,42 49,40")
+    s.lines(GREEN.dark, "26,36 28,38", "29,35 31,37")
 
 
 def warden_dragon() -> Canvas:
-    """The governor of the prison, with his cap of office and the key that nobody gets."""
+    """The governor of the prison, dangling the key that nobody gets."""
     s = Sketch(HEIGHT - 1)
-    _wing(s, WINE, TEAL, "64,42", "56,6", "38,13 48,15 45,25 54,24")
-    for x, y in ((94, 70), (97, 62), (83, 50), (87, 57)):
-        s.poly(ORANGE, f"{x - 3},{y - 3} {x + 4},{y - 3} {x},{y + 4}")
-    s.limb(GREEN, "80,72 92,73 96,63 95,54", 12, 3)
-    s.poly(ORANGE, "95,45 100,55 95,53 90,55")
-    _wing(s, RED, GREEN, "72,46", "77,5", "101,12 93,19 101,32 91,33 90,46 83,41")
+    _wing(s, WINE, TEAL, "65,40 61,20 54,5", "29,9 36,19 46,26 58,38")
+    s.limb(BONE, "54,4 56,2 58,2", 3, 1)
+    s.limb(GREEN, "80,74 93,75 98,67 96,57", 11, 3)
+    s.poly(ORANGE, "95,48 101,57 96,56 91,59")
+    _wing(s, RED, GREEN, "72,46 72,24 78,5", "101,9 101,26 94,40 80,50")
     s.limb(BONE, "77,4 74,2 71,2", 3, 1)
-    s.limb(TEAL, "56,68 53,77 46,78", 11, 5)
-    body = s.round(GREEN, oval(48, 42, 88, 78) | limb("66,52 62,43 52,40", 22, 16))
-    belly = body & blob("46,48 56,50 62,62 68,79 46,79")
+    for spike in ("78,47 86,45 84,53", "83,53 90,53 87,61"):
+        s.poly(ORANGE, spike)
+    s.limb(TEAL, "57,68 52,77 46,78", 11, 5)
+    body = s.round(GREEN, oval(50, 43, 88, 78) | limb("67,54 62,44 52,39", 22, 16))
+    belly = body & blob("44,48 57,50 64,62 70,80 44,80")
     _scales(s, body - belly)
-    s.round(GOLD._replace(mid=ORANGE.light), belly)
+    s.round(AMBER, belly, seam=False)
     s.fill(((x, y) for x, y in belly if (y + x // 7) % 4 == 0), ORANGE.dark)
-    _scales(s, s.oval(GREEN, 69, 58, 88, 77))
-    s.blob(GREEN, "68,79 71,75 80,73 86,76 85,80 72,80")
+    _scales(s, s.oval(GREEN, 70, 59, 88, 77))
+    s.blob(GREEN, "68,79 71,75 80,74 86,76 85,80 72,80")
     for x in (41, 46, 65, 70, 75):
         s.prop(x, 78, "..BB .BBb Bbba")
-    s.limb(IRON, "65,38 64,47 57,55", 4)
-    s.dots(STEEL.light, "65,39 65,43 63,48 60,52")
-    s.limb(GREEN, "69,54 64,64 53,65", 9, 6)
-    s.flat(GOLD, oval(42, 64, 51, 73) - oval(44, 66, 49, 71))
-    s.prop(27, 67, """
-        ..........IIi.
-        IIIIIIIIIIi.iJ
-        iiiiiiiiiii.iJ
-        iJ.iJ.....iJJ.
-        iJ.iJ.........""")
-    for y in (62, 65):
-        s.prop(47, y, ".BBgg Bbbgg")
+    s.limb(GREEN, "71,53 67,63 54,64", 9, 5)
+    s.box(IRON, 57, 60, 60, 68, 1)
+    s.flat(GOLD, oval(42, 63, 51, 72) - oval(44, 65, 49, 70))
+    s.prop(28, 66, """
+        ..........IIIi.
+        IIIIIIIIIIi..iJ
+        iiiiiiiiiii..iJ
+        iJ.iJ.....iiJJ.
+        iJ.iJ..........""")
+    for y in (61, 65):
+        s.prop(48, y, ".BBGgg Bbbggg")
     _dragon_head(s)
-    s.flame("25,51 25,51 19,55 13,54 15,51 9,48 16,47 19,49")
+    s.flame("25,50 25,50 18,52 14,56 12,53 6,53 9,49 4,44 4,44 12,46 12,42 16,48")
     return s.cut(0, 0, WIDTH)
 
 
@@ -105,7 +111,8 @@ def _demon_king_head(s: Sketch) -> None:
     s.blob(RED, "54,18 64,14 75,18 77,30 73,40 62,43 53,38 52,28")
     s.poly(GOLD, "56,17 55,8 60,12 64,5 68,12 74,8 73,17")
     s.detail(58, 12, ".....wi...... .r...iJ....r. .q.........q.")
-    s.poly(LINEN, "57,42 68,42 64,48 59,53")
+    s.poly(LINEN, "53,38 57,40 63,41 70,40 75,36 73,44 70,43 67,49 65,47 60,54 59,47 56,45")
+    s.lines(STEEL.mid, "62,43 61,50", "67,43 66,46")
     s.detail(53, 20, """
         ##................###.
         ####....q.q....#####..
@@ -128,24 +135,24 @@ def _demon_king_head(s: Sketch) -> None:
 
 
 def demon_king() -> Canvas:
-    """The lord of hell, who came down to see about the noise in his bunny slippers."""
+    """The lord of hell, woken by the noise: armour above, pyjamas and slippers below."""
     s = Sketch(HEIGHT - 1)
-    _wing(s, PURPLE, DUSK, "54,42", "37,14", "16,27 25,30 22,43 31,41 35,53 41,46")
-    _wing(s, PURPLE, DUSK, "80,40", "93,10", "101,24 98,29 101,44 94,43")
+    _wing(s, PURPLE, PURPLE, "52,42 44,24 38,6", "18,14 14,30 30,44 46,50")
+    _wing(s, PURPLE, PURPLE, "80,42 89,26 93,4", "101,16 101,36 100,54 88,50")
     s.blob(WINE, "50,40 84,38 95,58 100,79 100,79 92,76 86,80 66,77 46,80 38,78 38,78")
     s.lines(BLOOD.mid, "88,55 92,75", "46,60 44,77")
-    s.poly(WINE, "45,27 58,38 76,38 91,26 86,44 50,44")
     for x, knee in ((55, "58,62 53,68"), (79, "75,62 80,68")):
-        s.limb(IRON, f"{knee} {x},76", 12, 8)
-        s.prop(x - 4, 66, "...Y... .YYyyx. Yyyryyx .yyyxx. ...x...")
+        s.limb(BLUE, f"{knee} {x},76", 13, 8)
+        s.dots(GOLD.mid, f"{x},65 {x + 3},69 {x - 3},67 {x},72")
         s.blob(PINK, f"{x - 11},79 {x - 8},75 {x + 4},75 {x + 5},80 {x - 8},80")
-        s.prop(x - 9, 70, "P..P. Pp.Pp Pp.Pp .p..p .p..p")
-        s.detail(x - 9, 77, "#..# .ww.")
+        s.prop(x - 11, 69, "PP...PP. Php..Php Php..Php .php.php .Ppp.Ppp ..pp.pp.")
+        s.detail(x - 9, 75, "PPppp #Pp#p #pp#p phhpp .ww..")
+        s.prop(x + 4, 76, "ww wS")
     s.limb(RED, "49,47 41,57 31,55", 10, 7)
     s.limb(IRON, "38,57 34,56", 8)
-    s.blob(IRON, "50,40 66,37 83,40 81,52 76,63 57,63 52,53")
-    s.lines(GOLD.mid, "53,50 58,54 65,52 72,54 80,50")
-    s.lines(INK, "65,54 65,59", "59,57 72,57")
+    s.blob(SOOT, "50,40 66,37 83,40 81,52 76,63 57,63 52,53")
+    s.lines(INK, "53,52 58,55 65,53 72,55 80,51")
+    s.lines(GOLD.mid, "53,51 58,54 65,52 72,54 80,50")
     s.poly(WINE, "60,63 72,63 70,73 66,76 62,73")
     s.box(GOLD, 55, 60, 78, 62)
     s.prop(62, 58, ".BBBbb. BBBbbba B##b##a Bb#b#ba .bb#ba. .B.b.a.")
@@ -157,8 +164,8 @@ def demon_king() -> Canvas:
         plate = s.oval(IRON, x, 38, x + 14, 48)
         s.dye(plate & rect(0, 46, WIDTH, 48), IRON, GOLD)
     _demon_king_head(s)
-    s.flame("29,28 29,28 29,34 34,33 34,33 35,43 32,50 24,50 20,44 21,35 21,35 24,37")
-    s.detail(24, 42, "##..## ##..## ...... .####. .#..#.")
+    s.flame("29,29 29,29 29,36 34,34 34,34 35,44 32,50 24,50 20,45 21,36 21,36 24,38")
+    s.detail(24, 42, "#....# ##..## ...... ###### .#ww#.")
     s.blob(RED, "21,50 27,52 33,51 32,57 25,57")
     s.prop(20, 48, "B. Bb")
     s.prop(33, 48, ".B Bb")

@@ -3,22 +3,32 @@
 from figures.monsters.sketch import DUSK, IRON, LINEN, SOOT, TAN, Sketch, blob
 from palette import (BLOOD, BLUE, BONE, EARTH, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED,
                      STEEL, STONE, TEAL, WHITE, WOOD)
-from pixel import Canvas, oval, rect
+from pixel import Canvas, oval, poly, rect
 
 
 def bucket_slime() -> Canvas:
     """Last week's mop water, with a grudge."""
     s = Sketch()
-    s.rod(WOOD.light, "30,28 37,12")
-    s.blob(BONE, "33,10 37,6 43,8 45,16 42,15 40,18 38,13 34,15")
-    s.lines(BONE.dark, "38,9 40,14", "41,9 43,13", "36,9 35,12")
+    s.rod(WOOD.light, "31,28 37,13")
+    s.prop(32, 6, """
+        ....BBBBb....
+        ..BBBaBbbbb..
+        .BBaBBRrbabb.
+        BBaBBaRrqbabb
+        BaBBa.Ddbbaba
+        BaBa..D.babab
+        B.Ba.D..bab.b
+        b.b..D..b.b.a
+        ..a.....a.b..
+        ..........a..""")
     s.limb(GREEN, "16,27 9,26 6,21", 4, 5)
     s.blob(GREEN, "13,31 12,23 17,16 23,14 26,11 28,16 33,22 33,31")
     pail = s.poly(STEEL, "13,32 33,32 31,44 15,44")
     s.fill(pail & rect(29, 33, 33, 44), STEEL.dark)
     s.lines(STEEL.dark, "15,41 31,41")
     s.box(STEEL, 11, 31, 35, 32)
-    s.lines(STONE.dark, "33,34 30,38 24,39 20,38")
+    s.lines(STONE.dark, "32,34 30,38 25,39 21,38")
+    s.lines(STEEL.light, "17,38 17,43")
     s.detail(13, 30, """
         .gggggggg..
         #Gggggggg#.
@@ -96,32 +106,34 @@ def skeleton_lifer() -> Canvas:
 def mimic() -> Canvas:
     """Fishes for adventurers with one coin on the tip of its tongue."""
     s = Sketch()
-    for x in (17, 33):
+    for x in (18, 35):
         s.limb(PURPLE, f"{x + 1},39 {x},43 {x - 3},43", 3)
-    s.poly(BLOOD, "13,20 37,25 38,31 14,31")
-    lid = s.blob(WOOD, "11,19 11,19 14,11 22,9 36,14 40,20 39,27 39,27")
-    s.dye(lid & blob("33,10 37,12 34,27 31,27"), WOOD, GOLD)
-    for x, y in ((13, 21), (18, 22), (23, 24), (28, 25)):
-        s.prop(x, y, "wwS wwS .w.")
-    s.limb(GOLD, "11,19 39,26", 2)
-    s.detail(14, 11, """
-        .##............
-        #yy##.....###..
-        #y#yy#..##yyy#.
-        #y#yy#.#yy#yy#.
-        .####..#yy#yx#.
-        ........#####..""")
-    for x in (21, 26, 31):
-        s.prop(x, 29, ".w. wwS")
-    s.box(WOOD, 13, 31, 39, 40)
-    s.lines(WOOD.dark, "14,35 38,35", "14,38 38,38")
+    s.poly(BLOOD, "14,17 38,22 39,31 14,31 18,24")
+    for x, y in ((13, 18), (18, 19), (23, 20), (28, 21), (33, 22)):
+        s.prop(x, y, "wwS wwS wwS .w.")
+    lid = s.blob(TAN, "11,16 11,16 14,7 23,5 37,9 41,15 40,22 40,22")
+    s.lines(WOOD.mid, "17,6 36,11", "30,15 39,17")
+    s.dye(lid & poly((35, 6), (37, 6), (34, 22), (32, 22)), TAN, GOLD)
+    s.poly(GOLD, "11,15 40,21 40,22 11,16")
+    s.detail(13, 8, """
+        ##..............
+        #w###......####.
+        #wwww#..###wwww#
+        #r#ww#.#wwwwwww#
+        .####..#wr#wwwS#
+        .......#wrrwwS#.
+        ........######..""")
+    for x in (14, 24, 29, 34):
+        s.prop(x, 28, ".w. wwS wwS")
+    s.box(TAN, 13, 31, 39, 40)
+    s.lines(WOOD.mid, "14,36 38,36", "26,38 30,38")
     s.box(GOLD, 12, 31, 40, 32)
     s.box(GOLD, 33, 34, 35, 40)
     s.prop(21, 33, "Yyyyx Yy#yx yy#yx .xxx.")
-    s.limb(PINK, "20,29 14,30 10,35 5,34 3,29", 5, 3)
-    s.lines(PINK.dark, "17,29 13,31 11,34")
-    s.prop(1, 21, ".Yyy. Yyxyx Yyxyx yyxyx .xxx.")
-    s.detail(4, 16, ".w. www .w.")
+    s.limb(PINK, "21,27 14,28 10,34 5,33 3,29", 4.5, 3)
+    s.lines(PINK.dark, "18,27 14,28 12,32")
+    s.prop(1, 22, ".Yyy. Yyxyx Yyxyx yyxyx .xxx.")
+    s.detail(4, 17, ".w. www .w.")
     s.detail(8, 38, "I i . I")
     return s.finish()
 
@@ -262,12 +274,13 @@ def getaway_snail() -> Canvas:
     s.lines(STEEL.mid, "28,23 28,32", "31,22 31,33", "34,23 34,32", "26,28 36,28")
     s.prop(28, 10, ".RRr. RwRrq RRrrq sssTT")
     s.detail(24, 7, "R.....R.....R .R....R....R.")
-    s.prop(3, 9, """
-        .kNNk......kNNk....N
-        kwwwwkkkkkkwwwwkk.N.
-        k#wwwkkkkkk#wwwkkk..
-        k#wwwk....k#wwwk..NN
-        .kkkk......kkkk.....""")
+    s.prop(3, 8, """
+        .VVvv......VVvv....V
+        Vvvwwv....vwwvvv..v.
+        vw#wwvvvvvw#wwwvvv..
+        vw#wwzzzzzw#wwwz.zvv
+        vwwwSz....vwwwSz....
+        .zzzz......zzzz.....""")
     s.detail(7, 25, """
         #########.
         #w#ww#ww#.
@@ -319,7 +332,7 @@ def paper_mummy() -> Canvas:
     wraps = s.limb(LINEN, "28,35 31,43 29,43", 5, 4) | s.limb(LINEN, "23,35 20,43 17,43", 5, 4)
     wraps |= s.limb(LINEN, "22,23 9,22", 4) | s.box(LINEN, 20, 21, 31, 37, 2)
     wraps |= s.oval(LINEN, 15, 6, 32, 22)
-    s.dye(wraps & {(x, y) for x, y in wraps if (y + x // 4) % 4 == 0}, LINEN, STEEL)
+    s.dye(wraps & {(x, y) for x, y in wraps if (y + x // 4) % 4 == 0}, LINEN, STONE)
     s.limb(LINEN, "28,27 12,28", 4.5)
     s.lines(STEEL.mid, "17,27 18,30", "21,26 22,29", "25,26 26,29")
     s.prop(6, 21, ".332 3222 2.2.")
@@ -337,5 +350,4 @@ def paper_mummy() -> Canvas:
         ...#w#m##........
         ....####.........""")
     s.prop(28, 3, "..wwS .wS.S wS...")
-    s.dye(rect(24, 33, 27, 34), LINEN, DUSK)
     return s.finish()

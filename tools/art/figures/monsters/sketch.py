@@ -20,6 +20,11 @@ IRON = Material(NIGHT.light, STONE.mid, STEEL.mid)
 SOOT = Material(NIGHT.mid, STONE.dark, STONE.mid)
 WINE = Material(BLOOD.mid, RED.dark, RED.mid)
 DUSK = Material(BLOOD.dark, PURPLE.dark, PURPLE.mid)
+MINT = Material(TEAL.mid, TEAL.light, ICE.light)
+SKY = Material(BLUE.mid, BLUE.light, ICE.light)
+PALE = Material(STEEL.mid, ICE.light, WHITE)
+AMBER = Material(ORANGE.mid, ORANGE.light, GOLD.light)
+BRICK = Material(WOOD.dark, ORANGE.dark, SKIN.dark)
 TAN = Material(WOOD.mid, WOOD.light, SKIN.mid)
 
 # The letters of all hand-set grids: dark, middle and light for each material.
@@ -33,8 +38,9 @@ _LEGEND = {"w": WHITE} | {letter: colour for letters, material in _LETTERS.items
 _DARKER = {material[tone]: material[tone - 1] for material in _LETTERS.values() for tone in (1, 2)}
 
 _LIGHT = (-0.48, -0.62, 0.62)
-_SHADE_BELOW, _SHINE_ABOVE = 0.33, 0.9
+_SHADE_BELOW, _SHINE_ABOVE = 0.2, 0.88
 _CURVE_STEPS = 12
+_BLAZE_AREA = 300  # flames larger than this have broader bands of colour
 
 
 def points(path: str) -> list[Point]:
@@ -61,7 +67,7 @@ def limb(path: str, start: float, end: float) -> Shape:
     """A smooth stroke whose width goes from `start` to `end`."""
     stops = points(path)
     spine = _curve(stops[:1] + stops + stops[-1:])
-    pixels = set(line(*spine))
+    pixels = set(line(*spine[::_CURVE_STEPS // 2], spine[-1]))
     for i, (cx, cy) in enumerate(spine):
         radius = (start + (end - start) * i / (len(spine) - 1)) / 2
         reach, cx, cy = math.ceil(radius) + 1, cx + 0.25, cy + 0.25
@@ -173,13 +179,15 @@ class Sketch(Canvas):
         """A tongue of fire, hotter towards its heart."""
         shape = layer = blob(path)
         self.fill(shape.rim() - self.shape(), BLOOD.mid)
-        for colour in (RED.mid, ORANGE.mid, GOLD.mid, GOLD.light):
+        band = 2 if len(shape) > _BLAZE_AREA else 1
+        for colour, depth in ((RED.mid, 1), (ORANGE.mid, band), (GOLD.mid, band), (GOLD.light, 0)):
             self.fill(layer, colour)
-            layer = layer & layer.moved(1, 0) & layer.moved(-1, 0) & layer.moved(0, 2)
+            layer &= layer.moved(depth, 0) & layer.moved(-depth, 0) & layer.moved(0, 2 * depth)
         return shape
 
     def cut(self, left: int, top: int, width: int) -> Canvas:
         """The part of the board from (left, top) down to the ground."""
+        self.fill([(x, y) for x, y in self.pixels if y == self.ground], INK)
         return Canvas(width, self.ground - top + 1).stamp(self, -left, -top)
 
     def finish(self) -> Canvas:

@@ -1,6 +1,6 @@
 """The special bosses, and the treasure chest."""
 
-from figures.monsters.sketch import IRON, LINEN, SOOT, TAN, WINE, Sketch, blob
+from figures.monsters.sketch import IRON, LINEN, MINT, SOOT, TAN, WINE, Sketch, blob
 from palette import (BLOOD, BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN,
                      STEEL, STONE, TEAL, WOOD)
 from pixel import Canvas, oval, rect
@@ -11,7 +11,7 @@ GROUND = 53
 def shy_headsman() -> Canvas:
     """Would really rather have been a florist."""
     s = Sketch(GROUND)
-    s.limb(WOOD, "12,52 12,4", 2.5)
+    s.box(WOOD, 11, 4, 13, 52)
     s.blob(STEEL, "11,8 11,8 3,3 3,3 0,13 3,24 3,24 11,18 11,18")
     s.lines(STEEL.light, "3,6 1,13 3,21")
     s.detail(5, 11, "pp.pp ppppp .ppp. ..p..")
@@ -102,7 +102,7 @@ def judge_of_hell() -> Canvas:
     s = Sketch(GROUND)
     s.limb(BLUE, "20,31 10,30 7,22", 10, 7)
     s.blob(BLUE, "18,27 42,27 52,40 52,51 12,51")
-    s.blob(SOOT, "17,20 43,19 44,29 38,31 36,37 30,36 26,40 23,34 17,33")
+    s.poly(LINEN, "18,18 41,18 45,23 42,25 44,30 38,31 37,36 32,35 28,39 25,34 19,35 19,30 15,27")
     s.box(RED, 19, 12, 39, 29, 4)
     s.rod(GOLD.mid, "14,9 45,9")
     s.poly(SOOT, "19,2 39,2 37,12 21,12")
@@ -175,15 +175,15 @@ def thunder_drummer() -> Canvas:
     s.flat(GOLD, oval(5, 5, 53, 50) - oval(6, 6, 52, 49) & rect(0, 0, 60, 34))
     for x, y in ((1, 24), (6, 8), (44, 8), (49, 24)):
         s.oval(RED, x, y, x + 8, y + 8)
-        s.detail(x + 2, y + 2, ".BBb. BB#bb B###b bb#ba .baa.")
+        s.detail(x + 2, y + 2, ".BBb. BBBbb BBbbb bbbba .baa.")
     s.poly(GOLD, "17,43 24,43 20,48 23,48 15,52 17,48 14,48")
     for arm, stick in (("22,29 15,30 14,23", "14,24 11,18"), ("36,29 43,29 44,23", "44,24 47,18")):
         s.rod(BONE.light, stick)
-        s.limb(TEAL, arm, 6, 4)
-    s.oval(TEAL, 19, 24, 39, 42)
+        s.limb(MINT, arm, 6, 4)
+    s.oval(MINT, 19, 24, 39, 42)
     s.detail(26, 33, "1.1 .1. 1.1")
     s.poly(GOLD, "18,16 17,7 22,9 24,2 29,7 34,2 36,8 42,6 40,18")
-    s.oval(TEAL, 19, 10, 38, 27)
+    s.oval(MINT, 19, 10, 38, 27)
     s.detail(20, 13, """
         YYY......YYYY..
         .#YYY..YYY##...
@@ -197,8 +197,9 @@ def thunder_drummer() -> Canvas:
         ...#mRRRr##....
         ....#Rrr#......
         .....###.......""")
-    for box in ((8, 37, 21, 45), (38, 36, 52, 45), (27, 38, 42, 48), (17, 37, 30, 46)):
-        s.oval(STONE, *box)
+    s.round(STEEL, oval(7, 38, 19, 45) | oval(40, 37, 53, 45) | oval(27, 38, 43, 48)
+            | oval(16, 36, 30, 46))
+    s.lines(STEEL.dark, "17,40 18,43 22,44", "29,40 31,44 36,45", "43,40 44,42 47,43")
     return s.finish()
 
 
