@@ -6,7 +6,7 @@ from figures.monsters import demons, fiends, gaolers, great_bosses, inmates, spe
 from palette import INK
 from pixel import Canvas, oval
 
-WIDTH = 75  # the empty margin on the left keeps a monster at arm's length from the hero
+WIDTH = 89  # the empty margin on the left keeps a monster at arm's length from the hero
 SHADOW = (*INK, 96)
 
 PRISON = (

@@ -1,8 +1,9 @@
 """The working people of hell."""
 
-from figures.monsters.sketch import DUSK, IRON, LINEN, MINT, PALE, SKY, SOOT, TAN, WINE, Sketch, blob
-from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
-                     STONE, TEAL, WHITE, WOOD)
+from figures.monsters.sketch import (DUSK, IRON, LINEN, MINT, PALE, SKY, SOOT, TAN, WINE, Sketch,
+                                     blob)
+from palette import (BONE, GOLD, GREEN, ICE, INK, PINK, PURPLE, RED, SKIN, STEEL, STONE, TEAL,
+                     WHITE, WOOD)
 from pixel import Canvas, oval, rect
 
 

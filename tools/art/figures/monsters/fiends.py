@@ -1,8 +1,8 @@
 """The beasts of hell, and things that should not have faces."""
 
 from figures.monsters.sketch import IRON, LINEN, MINT, SKY, TAN, Sketch, blob
-from palette import (BLOOD, BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
-                     STONE, TEAL, WOOD)
+from palette import (BLOOD, BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN,
+                     STEEL, STONE, WOOD)
 from pixel import Canvas, oval, rect
 
 
@@ -193,7 +193,8 @@ def umbrella_spook() -> Canvas:
         #Rrrqq#.......
         .#####........""")
     s.round(STEEL, oval(4, 5, 11, 10) | oval(8, 2, 16, 9) | oval(12, 5, 19, 10))
-    s.detail(6, 13, "i...i...i I...I...I ......... ..i...i.. ..I...I.. ......... i...i.... I...I....")
+    for x, y in ((6, 13), (10, 13), (14, 13), (8, 16), (12, 16), (6, 19), (10, 19)):
+        s.detail(x, y, "i I")
     return s.finish()
 
 

@@ -1,8 +1,8 @@
 """The staff of the prison tower."""
 
 from figures.monsters.sketch import BRICK, IRON, LINEN, SOOT, TAN, Sketch, blob
-from palette import (BLUE, BONE, GOLD, GREEN, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
-                     STONE, WOOD)
+from palette import (BLUE, BONE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKIN, STEEL, STONE,
+                     WOOD)
 from pixel import Canvas, oval, rect
 
 

@@ -4,8 +4,9 @@ They fill their whole picture. The hero stands before its lower left corner, the
 cover its upper left one, and the hit-point bar crosses rows 20 to 25 left of the middle.
 """
 
-from figures.monsters.sketch import AMBER, DUSK, IRON, LINEN, SOOT, WINE, Sketch, blob, limb, points
-from palette import BLOOD, BLUE, BONE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, Material
+from figures.monsters.sketch import AMBER, IRON, LINEN, SOOT, WINE, Sketch, blob, limb, points
+from palette import (BLOOD, BLUE, BONE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL,
+                     Material)
 from pixel import Canvas, Shape, line, oval, poly, rect
 
 WIDTH, HEIGHT = 103, 82
@@ -99,7 +100,7 @@ def warden_dragon() -> Canvas:
     for y in (61, 65):
         s.prop(48, y, ".BBGgg Bbbggg")
     _dragon_head(s)
-    s.flame("25,50 25,50 18,52 14,56 12,53 6,53 9,49 4,44 4,44 12,46 12,42 16,48")
+    s.flame("19,38 19,38 13,39 8,37 10,35 5,30 5,30 11,31 12,28 15,34")
     return s.cut(0, 0, WIDTH)
 
 

@@ -1,6 +1,6 @@
 """Those who are doing time in the prison tower, and what has grown in its corners."""
 
-from figures.monsters.sketch import DUSK, IRON, LINEN, SOOT, TAN, Sketch, blob
+from figures.monsters.sketch import IRON, LINEN, SOOT, TAN, Sketch
 from palette import (BLOOD, BLUE, BONE, EARTH, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED,
                      STEEL, STONE, TEAL, WHITE, WOOD)
 from pixel import Canvas, oval, poly, rect

@@ -1,8 +1,8 @@
 """The special bosses, and the treasure chest."""
 
-from figures.monsters.sketch import IRON, LINEN, MINT, SOOT, TAN, WINE, Sketch, blob
-from palette import (BLOOD, BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN,
-                     STEEL, STONE, TEAL, WOOD)
+from figures.monsters.sketch import IRON, LINEN, MINT, SOOT, TAN, WINE, Sketch
+from palette import (BLOOD, BLUE, BONE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
+                     STONE, WOOD)
 from pixel import Canvas, oval, rect
 
 GROUND = 53
