@@ -63,8 +63,15 @@ def disc(x: float, y: float, radius: float) -> Shape:
     return oval(round(x - radius), round(y - radius), round(x + radius), round(y + radius))
 
 
+def shrunk(shape: Shape) -> Shape:
+    return shape - shape.rim().rim()
+
+
 def ring(x0: int, y0: int, x1: int, y1: int, width: int = 1) -> Shape:
-    return oval(x0, y0, x1, y1) - oval(x0 + width, y0 + width, x1 - width, y1 - width)
+    hole = outside = oval(x0, y0, x1, y1)
+    for _ in range(width):
+        hole = shrunk(hole)
+    return outside - hole
 
 
 def polar(x: float, y: float, radius: float, turns: float, squash: float = 1) -> Point:
@@ -98,7 +105,7 @@ def blaze(canvas: Canvas, shape: Shape, colours: tuple[Colour, ...] = FIRE, band
     for colour in colours:
         canvas.fill(shape, colour)
         for _ in range(band):
-            shape = shape - shape.rim().rim()
+            shape = shrunk(shape)
 
 
 def flame(x: int, base: int, half_width: int, height: int, dice: random.Random) -> Shape:

@@ -15,7 +15,7 @@ MIDDLE, GROUND = 30, 63
 CHEST = GROUND - 17
 
 _VEIN = ".eR.eR.\neRR.RRR\nRR...Rr\n.......\neR...RR\nRRR.RRr\n.Rr.Rr."
-_SWORD = "..z..\n.zzX.\n.zzX.\n.zzX.\n.zzX.\nRRRRr\n..r..\n..R.."
+_SWORD = "...e...\n" + "..eWR..\n" * 6 + "yGGGGGg\n...D...\n...D...\n...G..."
 _WING = "W......\nWWW....\n.WWWWh.\nWWWWhhF\n.hhhhFF\n...FFF."
 _STAR = "...y...\n..yyG..\nyyyWGGG\n.yGGGg.\n..GGG..\n.Gg.gg."
 _SOUL = """
@@ -70,7 +70,7 @@ def _coins(frame: int) -> Canvas:
     _floor_ring(canvas, 13 + frame * 4, GOLD.mid)
     time = (frame + 1) / 4
     for coin in range(13):
-        across, peak = (coin - 6) * 4.2, dice.randint(28, 54)
+        across, peak = (coin - 6) * 4.2, (24, 50, 36)[coin % 3] + dice.randint(0, 4)
         x = round(MIDDLE + across * (0.3 + 0.7 * time))
         y = round(GROUND - 5 - peak * (1 - ((time - 0.7) / 0.7) ** 2))
         put(canvas, x - 2, y - 2, COIN_TURN[(coin + frame) % 4 if coin % 2 else 0])
@@ -82,10 +82,14 @@ def _coins(frame: int) -> Canvas:
 def _anger(frame: int) -> Canvas:
     """He goes up in flames, and the veins stand out."""
     canvas, dice = _blank(), random.Random(frame)
-    height, base = (26, 50, 58, 34)[frame], GROUND - (frame == 3) * 22
+    height = (26, 50, 60, 56)[frame]
     fire = Shape()
-    for dx, share in ((-15, 0.55), (15, 0.55), (-8, 0.85), (8, 0.85), (0, 1)):
-        fire |= flame(MIDDLE + dx, base, 7 if frame < 3 else 2, round(height * share), dice)
+    for dx, share in ((-17, 0.55), (17, 0.55), (-9, 0.85), (9, 0.85), (0, 1)):
+        top = round(height * share)
+        if frame < 3:
+            fire |= flame(MIDDLE + dx, GROUND + 7, 8, top + 7, dice)
+        else:
+            fire |= flame(MIDDLE + dx, GROUND + 8 - top, 3, 11, dice)
     blaze(canvas, fire, (RED.dark, RED.mid, ORANGE.mid, veiled(GOLD.mid, 0.7),
                          veiled(ORANGE.mid, 0.45), veiled(RED.mid, 0.25)))
     put(canvas, 41 + frame, 24 - frame * 2, _VEIN)
@@ -114,13 +118,14 @@ def _love_burst(frame: int) -> Canvas:
     return canvas
 
 
-def _rising(canvas: Canvas, frame: int, signs: tuple[str, str], colours: tuple[Colour, ...]) -> None:
+def _rising(canvas: Canvas, frame: int, signs: tuple[str, str],
+            colours: tuple[Colour, ...]) -> None:
     """Signs and streaks that climb either side of the hero, in a loop of four frames."""
     _floor_ring(canvas, 16 + frame % 2, colours[frame % len(colours)])
     for lane, x in enumerate((15, 20, 40, 45, 12, 48)):
         y = GROUND - 4 - (frame * 8 + lane * 13) % 32
         canvas.fill(line((x, y), (x, y - 5)), veiled(colours[lane % len(colours)], 0.85))
-    for sign, x, start in zip(signs, (13, 41), (0, 2)):
+    for sign, x, start in zip(signs, (10, 43), (0, 2)):
         put(canvas, x, GROUND - 14 - (frame + start) % 4 * 7, sign)
 
 
@@ -155,9 +160,10 @@ def _every_buff(frame: int) -> Canvas:
 
 def _silhouette() -> Shape:
     """The hero with his arms flung up, as seen against the light."""
-    half = (oval(-8, -30, 8, -16) | poly((0, -33), (3, -29), (7, -32), (7, -27), (11, -26), (7, -22))
-            | rect(0, -17, 5, -7) | line((5, -15), (11, -17), (13, -21), width=3)
-            | line((3, -7), (5, -1), (7, -1), width=3))
+    hair = poly((0, -35), (3, -31), (7, -33), (7, -29), (11, -27), (7, -23), (0, -23))
+    arm = line((5, -13), (11, -15), (13, -19), width=4)
+    leg = line((3, -7), (5, -1), (7, -1), width=4)
+    half = hair | oval(-9, -31, 9, -15) | rect(0, -17, 5, -6) | arm | leg
     return (half | half.mirrored(0)).moved(MIDDLE, 83)
 
 
@@ -177,8 +183,9 @@ def _revival(frame: int) -> Canvas:
             canvas.fill(poly(*(polar(MIDDLE, 58, 11 if k % 2 else 25, k / 16) for k in range(16)))
                         | disc(MIDDLE, 58, 13), WHITE)
         put(canvas, MIDDLE - 6, 48 - (frame - 2) * 20, _SOUL)
-    for _ in range(4 + frame * 2):
-        sparkle(canvas, dice.randint(5, 54), dice.randint(10, 76), dice.randint(1, 3), ICE.mid)
+    for spark in range(4 + frame * 2):
+        x = MIDDLE + (-1) ** spark * dice.randint(14, 26)
+        sparkle(canvas, x, dice.randint(10, 76), dice.randint(1, 3), ICE.mid)
     return canvas
 
 

@@ -8,8 +8,8 @@ from PIL import Image
 from figures.pets import chick, dragon, hamster, princess, puriring
 from lettering import write
 from motifs import COIN, disc, polar, sparkle
-from palette import (BLUE, BONE, GOLD, ICE, INK, NIGHT, ORANGE, PINK, PURPLE, STONE, TEAL, WOOD,
-                     Material)
+from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, NIGHT, ORANGE, PINK, PURPLE, STONE, TEAL,
+                     WOOD, Material)
 from pixel import ICON_SCALE, Canvas, oval, poly, rect
 from swatch import mix, put
 
@@ -35,14 +35,14 @@ PROFILES = (
             "魔法でクエストをひとつ即完了。\n留守の間もコインを稼いでくれる。",
             "レベルごとに詠唱時間が10%短縮。\n20.0秒 → 4.1秒",
             "呪文が長いのは、ほっぺに\nタネを詰めたまま唱えるから。"),
-    Profile(dragon, ORANGE, "コチュジャン", "激辛ちびドラゴン", 601, 14,
+    Profile(dragon, GREEN, "コチュジャン", "激辛ちびドラゴン", 601, 14,
             "出会いがしらに一度だけ炎を吐き、\n敵の体力を割合で削る。",
             "レベルごとに火力がアップ。\n0%～30% → 52%～95%",
-            "本人は甘口カレーしか食べられない。\n火を吐くのは、辛いから。"),
+            "じつは甘口カレーしか食べられない。\n火を吐くのは、自分がからいから。"),
     Profile(princess, PURPLE, "ワガママ姫", "愛のムチの使い手", 901, 15,
             "20秒ごとに、攻撃8倍・移動2倍・\nクリティカル+25%のどれか(まれに全部)。",
             "レベルごとに効果時間が0.5秒のびる。\n2.0秒 → 9.0秒",
-            "「助けに来るのが遅くってよ！」\n10回に9回は、ただ叩いているだけ。"),
+            "「助けに来るのが遅くてよ！」\n10回に9回は、ただ叩いているだけ。"),
     Profile(puriring, PINK, "プリリン", "カギ集めプリン", 1101, 16,
             "敵を倒すたびに、転生でもらえる\nカギの一部を分けてくれる。",
             "レベルごとに0.003%アップ。\n転生時のカギの 0.005% → 0.050%",

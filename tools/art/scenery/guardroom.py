@@ -1,6 +1,6 @@
 """Every tenth floor: the guards' snug, timbered quarters."""
 
-from motifs import curve, disc
+from motifs import curve, disc, shrunk
 from palette import BLUE, BONE, EARTH, GREEN, INK, ORANGE, RED, STEEL, STONE, WOOD, Material
 from pixel import Canvas, line, oval, poly, rect
 from scenery import props
@@ -43,7 +43,7 @@ def _armoury(stage: Stage) -> None:
     shield = poly((66, 34), (82, 34), (82, 45), (74, 53), (66, 45))
     for blade in (line((63, 31), (85, 53), width=2), line((86, 31), (64, 53), width=2)):
         stage.prop(blade, STEEL)
-    stage.paint(shield, STEEL).paint(shield - shield.rim().rim(), BLUE, outline=None)
+    stage.paint(shield, STEEL).paint(shrunk(shield), BLUE, outline=None)
     dab(stage, 71, 38, _KEY_EMBLEM)
     props.barrel(stage, 72, 77)
     put(stage, 60, 72, "XzXXXXx\n.XXXXx.\n.xxxxx.\n.XXXXx.\n.XXXxx.")
@@ -106,7 +106,7 @@ def _mess(stage: Stage) -> None:
         stage.tint(curve((x, 53), (x + 4, 49), (x - 3, 47), (x + 1, 43)), BONE.light, 0.5)
     put(stage, 40, 56, "mmmm..\nGGGgXX\nGGGg.X\nGGGgXX\nGGgg..")
     props.candle(stage, 71, 61)
-    put(stage, 20, 70, "ttttttttD\n.D.....d.\n.D.....d.\n.DDDDDDd.\n.D.....d.\n.D.....d.\n.D.....d.")
+    put(stage, 20, 70, "ttttttttD" + "\n.D.....d." * 2 + "\n.DDDDDDd." + "\n.D.....d." * 3)
     for x in (68, 74, 80):
         stage.fill(line((x, 19), (x, 26)), BONE.dark)
         for y in range(25, 34 + x % 4 * 3, 6):

@@ -107,7 +107,7 @@ def _portrait(stage: Stage) -> None:
         .......####........
     """)
     put(stage, 47, 51, "mmmmmmm\n.mNmNm.\n..mmm..")
-    stage.lamp(50, 24, 24)
+    stage.lamp(50, 38, 19)
     put(stage, 68, 72, ".....t.\n....t..\nxRRRRx.\nXRXXXx.\nXRXXxx.\nXXXXxx.")
     for x in (16, 79):
         stage.paint(oval(x - 1, 64, x + 7, 74) | rect(x + 1, 61, x + 5, 77), BONE, shadow=2)

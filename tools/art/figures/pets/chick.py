@@ -7,7 +7,7 @@ from palette import BLUE, BONE, GOLD, ICE, ORANGE, WHITE
 from pixel import Canvas, line, oval, poly, rect
 from swatch import dab, put, veiled
 
-_MARGIN = 6
+_LEFT = 4
 _MONSTER_X = 61
 _BODY = """
     ...yyyyyGG...
@@ -42,7 +42,7 @@ def figure(bob: int = 0, stride: int = 0, wing: str = "down", eyes: str = "open"
 
 
 def _in_line(chick: Canvas, lift: int = 0) -> Canvas:
-    return Canvas(26, 24).stamp(chick, _MARGIN - 2, 4 - lift)
+    return Canvas(26, 24).stamp(chick, _LEFT, 4 - lift)
 
 
 def _strike(frame: int) -> Canvas:
@@ -53,13 +53,13 @@ def _strike(frame: int) -> Canvas:
                    crest=1)
     top = 52 - (1, 3, 2, 0)[frame]
     if frame < 3:
-        halo = chick.shape().moved(_MARGIN - 2, top)
+        halo = chick.shape().moved(_LEFT, top)
         canvas.fill(halo.rim(), WHITE if frame == 1 else ICE.mid)
         for arc in range(4):
             turn = 0.45 + arc * 0.17 + frame * 0.05
             canvas.fill(line(*(polar(13, top + 11, 9 + step * 2, turn + step % 2 * 0.04)
                                for step in range(3))), ICE.light)
-    canvas.stamp(chick, _MARGIN - 2, top)
+    canvas.stamp(chick, _LEFT, top)
     path = [(_MONSTER_X + (-1) ** step * dice.randint(2, 6), step * 8) for step in range(7)]
     path.append((_MONSTER_X, 58))
     if frame < 3:

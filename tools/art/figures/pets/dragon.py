@@ -31,7 +31,7 @@ _WINGS = (
     (2, 3, ".RRRR..\nRaaaOR.\na.aaOR.\n..O.OOR\n.....OR\n......R"),
 )
 _JAWS = ".R#W##W\nR#rr...\nR#ee...\nRR#W#..\n.rRRRr."
-_SWOOP = ((19, 23), (27, 36), (25, 37), (24, 38), (25, 37), (15, 22))  # from left, above ground
+_SWOOP = ((14, 21), (29, 38), (28, 39), (27, 40), (28, 39), (11, 20))  # from left, above ground
 _MONSTER = (69, 49)
 _BLUE_FIRE = (BLUE.mid, ICE.mid, ICE.light, WHITE)
 
@@ -51,7 +51,7 @@ def figure(beat: int = 0, roaring: bool = False) -> Canvas:
 
 
 def _hover(beat: int) -> Canvas:
-    return Canvas(32, 34).stamp(figure(beat), 6, (2, 1, 0, 1)[beat])
+    return Canvas(26, 34).stamp(figure(beat), 2, (2, 1, 0, 1)[beat])
 
 
 def _jet(mouth: tuple[int, int], reach: float, girth: float, dice: random.Random) -> Shape:

@@ -6,49 +6,49 @@ from pixel import Canvas, line, oval, poly, rect
 from swatch import dab, put
 
 _BODY = """
-    .ooooooooooo.
-    aaaaOOOOOOOOO
-    aaaOOOOmOOOOO
-    aaOOOOmmmOOOO
-    aOOOOOmmmOOOO
-    OmmmmmmPmmmmm
-    mqqmmmnnnmmqq
-    NmmmmmmWmmmmN
-    .vUUUUUGUUUu.
-    vUUuNmmmmNnu.
+    aaO........aO.
+    aPOaaOOOOOOPO.
+    .aaaOOOmOOOO..
+    .aaOOOOmOOOOO.
+    .aOOOOmmmOOOO.
+    mmOOOOmPmOOOmm
+    mqqmmm#m#mmqqm
+    NmmmmmmWmmmmmN
+    .NNmmmmmmmmNN.
+    .vUUUUUGUUUu..
+    vUUuNmmmmNnu..
 """
-_EYES = {"open": "W#...W#\n##...##\n##...##", "glad": ".#...#.\n#.#.#.#"}
+_EYES = {"open": "W#...W#\n##...##", "glad": "##...##\nO#...#O"}
 _HATS = ("""
-    ..vvU........
-    .vUUUU.......
-    G..vUUU......
-    ...vUyUU.....
-    ...GGGGGg....
-    vvvUUUUUUUUu.
+    ..vvU....
+    .vUUUU...
+    G..vUUU..
+    ..vUyUU..
+    ..GGGGg..
+    .vvUUUUu.
 """, """
-    G.vvU........
-    .vvUUU.......
-    ...vUUU......
-    ...vUyUU.....
-    ...GGGGGg....
-    vvvUUUUUUUUu.
+    G.vvU....
+    .vvUUU...
+    ...vUUU..
+    ..vUyUU..
+    ..GGGGg..
+    .vvUUUUu.
 """)
 _WAND = ".y.\nyWG\n.G.\n.t.\n.t.\n.D."
 
 
 def figure(bob: int = 0, stride: int = 0, hat: int = 0, hat_lift: int = 0, wand: int = 0,
            eyes: str = "open") -> Canvas:
-    """The hamster, 19 x 24; `wand` is how far he raises it."""
-    canvas = Canvas(19, 24)
+    """The hamster, 20 x 24; `wand` is how far he raises it."""
+    canvas = Canvas(20, 24)
     x, y = 1, 12 - bob
-    put(canvas, x, y - 2, "aO.........aO\nPO.........PO")
-    put(canvas, x, y, _BODY)
+    put(canvas, x, y - 1, _BODY)
     for foot, raised in ((x + 3 - stride, stride < 0), (x + 8 + stride, stride > 0)):
         put(canvas, foot, 22 - raised, "qqP")
     dab(canvas, x + 4, y + 2, _EYES[eyes])
-    put(canvas, x + 1, y - 6 - hat_lift, _HATS[hat])
-    put(canvas, x + 13, y + 3 - wand, _WAND)
-    return dab(canvas, x + 12, y + 8 - wand, "qq")
+    put(canvas, x + 2, y - 6 - hat_lift, _HATS[hat])
+    put(canvas, x + 14, y + 3 - wand, _WAND)
+    return dab(canvas, x + 13, y + 8 - wand, "qq")
 
 
 def _in_line(hamster: Canvas, lift: int = 0) -> Canvas:
@@ -61,7 +61,7 @@ def _conjure(frame: int) -> Canvas:
     canvas = _in_line(figure(bob=-(frame == 0), stride=frame in (1, 2), hat=frame % 2,
                              hat_lift=(0, 0, 2, 3)[frame], wand=(0, 5, 6, 2)[frame], eyes="glad"),
                       lift)
-    sparkle(canvas, 16, 25 - lift - (0, 5, 6, 2)[frame], (2, 4, 3, 1)[frame], GOLD.light)
+    sparkle(canvas, 17, 25 - lift - (0, 5, 6, 2)[frame], (2, 4, 3, 1)[frame], GOLD.light)
     if frame:
         for coin, turn in enumerate((0.62, 0.76, 0.88)):
             x, y = polar(9, 12, 7 + frame * 1.4, turn)

@@ -92,7 +92,7 @@ def _crack(frame: int) -> Canvas:
 def animations() -> dict[str, list[Canvas]]:
     return {
         "idle": [figure(), figure(sway=1), figure(1, sway=1), figure(1)],
-        "walk": [figure(0, 2, 1), figure(1), figure(0, -1, 1), figure(2)],
+        "walk": [figure(0, 2, 1), figure(1), figure(0, -1, 1), figure(1, 1)],
         "attack": [_crack(frame) for frame in range(4)],
     }
 
