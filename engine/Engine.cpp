@@ -111,8 +111,6 @@ Engine::Engine(const EngineOptions& options)
     postedTasks.takeAll();
     seedRandom(options.seed ? *options.seed : std::random_device()());
     state_->stage.setScreenSize(options.screenSize);
-    if (!options.simulated)
-        state_->audio.openDevice();
 }
 
 Engine::~Engine()
@@ -129,6 +127,8 @@ Engine::~Engine()
 
 bool Engine::launch(std::unique_ptr<Application> application)
 {
+    if (!state_->simulated)
+        state_->audio.openDevice();
     state_->application = std::move(application);
     return state_->application->onLaunch();
 }

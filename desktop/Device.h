@@ -1,0 +1,42 @@
+// The desktop in the part of the phone: the settings, the engine and the stand-ins, brought up in
+// that order and ready for the game. The launcher and the play tester both run on one.
+#pragma once
+
+#include "Classes/Settings.h"
+#include "desktop/StandIns.h"
+#include "engine/Engine.h"
+
+#include <string>
+
+namespace desktop {
+
+class Device {
+public:
+    // Without a file the settings stay as they are. Throws std::runtime_error, with one line for
+    // the player, when the settings, the data folder or the save can't be used.
+    Device(const engine::EngineOptions& options, const std::string& settingsFile);
+    ~Device();
+
+    // Creates the game and runs its launch step. Throws std::runtime_error if that fails.
+    void launchGame();
+    engine::Engine& engine() { return engine_; }
+
+private:
+    // Lays a file over the settings in force for as long as it lives.
+    class SettingsInForce {
+    public:
+        explicit SettingsInForce(const std::string& file);
+        SettingsInForce(const SettingsInForce&) = delete;
+        SettingsInForce& operator=(const SettingsInForce&) = delete;
+        ~SettingsInForce();
+
+    private:
+        Settings before_ = Settings::current();
+    };
+
+    SettingsInForce settings_;
+    engine::Engine engine_;
+    StandIns standIns_;
+};
+
+} // namespace desktop

@@ -1,0 +1,91 @@
+#include "tools/playtest/Screen.h"
+
+#if __has_include("Classes/costume/CostumeScene.h") &&                                             \
+                  __has_include("Classes/scene/HelloWorld.h") &&                                   \
+                                __has_include("Classes/scene/MainScene.h")
+#include "Classes/costume/CostumeScene.h"
+#include "Classes/scene/HelloWorld.h"
+#include "Classes/scene/MainScene.h"
+#define HAS_SCENES
+#endif
+#include "engine/Label.h"
+#include "engine/Stage.h"
+
+#include <algorithm>
+#include <iterator>
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+[[maybe_unused]] bool isOnStage(const Node* layer)
+{
+    return layer && layer->parent() && layer->parent() == stage().runningScene();
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+void note(const Node& node, Screen& screen)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
+        const Rect bounds = label->worldBounds();
+        screen.labels.push_back({label->text(), bounds.centre(), bounds.size});
+    } else if (const auto* button = dynamic_cast<const Pressable*>(&node)) {
+        const Vec2 point = button->pressPoint();
+        if (Rect{{}, stage().visibleSize()}.contains(point) && node.isInView(point)) {
+            screen.buttons.push_back(
+                {node.name(), fileNameOf(button->picture()), button->isEnabled(), point});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ShownButton> Screen::buttonsNamed(std::string_view name) const
+{
+    std::vector<ShownButton> found;
+    std::ranges::copy_if(buttons, std::back_inserter(found), [name](const ShownButton& button) {
+        return button.name == name || button.image == name;
+    });
+    return found;
+}
+
+std::optional<ShownButton> Screen::topmostButton(std::string_view name) const
+{
+    const std::vector<ShownButton> found = buttonsNamed(name);
+    if (found.empty())
+        return std::nullopt;
+    return found.back();
+}
+
+Screen readScreen()
+{
+    Screen screen;
+    screen.scene = runningSceneName();
+#ifdef HAS_SCENES
+    if (const HelloWorld* game = HelloWorld::getInstance(); isOnStage(game))
+        screen.backState = static_cast<int>(game->backState);
+#endif
+    screen.nodes = Stage::nodeCount();
+    stage().visitShown([&screen](const Node& node) { note(node, screen); });
+    return screen;
+}
+
+std::string_view runningSceneName()
+{
+#ifdef HAS_SCENES
+    if (isOnStage(HelloWorld::getInstance()))
+        return "game";
+    if (isOnStage(CostumeScene::getInstance()))
+        return "costume";
+    if (isOnStage(MainScene::getInstance()))
+        return "title";
+#endif
+    return {};
+}
+
+} // namespace playtest
