@@ -1,10 +1,10 @@
 """The icons of the eleven artifacts, and of the revival that heads their list."""
 
 from interface import goods
-from interface.widgets import ring, sparkle, star
+from interface.widgets import pair, ring, sparkle, star, wing
 from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, STEEL, STONE,
                      TEAL, WHITE, WOOD)
-from pixel import ICON_SCALE, Canvas, Shape, line, oval, poly, rect
+from pixel import ICON_SCALE, Canvas, Shape, line, oval, poly, rect, tones
 
 SIZE = 46
 
@@ -19,9 +19,7 @@ def _canvas() -> Canvas:
 
 def revival() -> Canvas:
     """An hourglass on wings."""
-    art = _canvas()
-    for tip in ((7, 31), (4, 23), (3, 14)):
-        art.paint(_both(line(tip, (17, 26), width=5)), BONE)
+    art = pair(_canvas(), wing((18, 26), ((7, 35), (2, 29), (1, 20), (2, 9)), BONE))
     glass = _both(poly((15, 12), (15, 18), (21, 25), (15, 32), (15, 39), (22, 39), (22, 12)))
     art.paint(glass, ICE)
     art.fill(_both(poly((18, 19), (22, 24), (22, 19)) | poly((22, 32), (16, 38), (22, 39)))
@@ -66,18 +64,28 @@ def storm_blade() -> Canvas:
 
 def golden_eagle() -> Canvas:
     """A statue of an eagle with spread wings."""
-    art = _canvas()
-    for tip in ((9, 27), (5, 20), (3, 12), (4, 4)):
-        art.paint(_both(line(tip, (18, 20), width=5)), GOLD)
-    art.paint(_both(poly((22, 28), (16, 36), (22, 36))), GOLD)
-    body = oval(16, 14, 29, 32) | oval(17, 5, 28, 17)
-    art.paint(body, GOLD, shadow=2, light=2)
-    art.paint(poly((19, 9), (14, 9), (12, 12), (13, 15), (15, 13), (19, 13)), ORANGE)
-    art.fill(line((20, 9), (24, 8)), INK).fill(rect(21, 10, 22, 11), RED.mid)
-    for y in (18, 23):
-        art.fill(line((19, y), (21, y + 2), (23, y), (25, y + 2), (27, y)), GOLD.dark)
+    art = pair(_canvas(), wing((18, 22), ((8, 32), (3, 27), (1, 19), (1, 10), (4, 1)), GOLD))
+    art.paint(_both(poly((22, 26), (15, 36), (22, 35))), ORANGE)
+    art.paint(_both(poly((17, 15), (16, 22), (20, 32), (22, 32), (22, 15))), GOLD, shadow=2)
+    for y in (21, 25):
+        art.fill(_both(line((19, y), (20, y + 1), (22, y))), GOLD.dark)
+    art.grid(12, 4, """
+        .......#######....
+        .....##lllllll###.
+        ....#lllllllllmmm#
+        ..###l#####lmmmd#.
+        .#ooo#l#rw##mmmmd#
+        #ooooo#l###lmmmd#.
+        #oooooo#lllmmmmd#.
+        #oO#####lllmmmmd#.
+        #O#.#OO#llmmmmmd#.
+        .#...##llmmmmmmd#.
+        ....#llmlmmlmmmdd#
+        ....#ldmmdmmdmmdd#
+        .....d.dd.dd.dd...""", tones("dml", GOLD) | {"o": ORANGE.light, "O": ORANGE.mid,
+                                                     "r": RED.mid, "w": WHITE})
     art.paint(rect(13, 36, 32, 40), STONE).paint(rect(9, 41, 36, 44), STONE)
-    return art.paint(_both(rect(18, 33, 20, 36)), ORANGE)
+    return art.paint(_both(rect(18, 32, 20, 35) | rect(17, 35, 21, 36)), GOLD)
 
 
 def swift_cloak() -> Canvas:
@@ -107,8 +115,7 @@ def merchant_mask() -> Canvas:
 def swift_ring() -> Canvas:
     """A silver ring with wings and an emerald."""
     art = _canvas().paint(ring(11, 18, 34, 43, 4), STEEL)
-    for tip in ((8, 21), (4, 14), (3, 6)):
-        art.paint(_both(line(tip, (18, 18), width=4)), ICE)
+    pair(art, wing((18, 18), ((6, 23), (2, 15), (2, 3)), ICE))
     art.paint(_both(poly((22, 6), (15, 16), (22, 26))), GREEN, shadow=2, light=2)
     art.fill(line((19, 15), (21, 11)), WHITE)
     return art.fill(rect(1, 31, 7, 31) | rect(3, 36, 8, 36) | rect(38, 33, 44, 33), ICE.light)
@@ -142,7 +149,7 @@ def key_ring() -> Canvas:
     art = _canvas().paint(ring(11, 1, 34, 23, 3), STEEL)
     art.stamp(goods.key(ORANGE), -1, 15).stamp(goods.key().flipped(), 23, 15)
     art.fill(rect(22, 24, 23, 29), STEEL.light).paint(star(22, 36, 9, 4.5), GOLD)
-    art.fill(rect(20, 35, 20, 36) | rect(24, 35, 24, 36) | rect(22, 38, 22, 38), INK)
+    art.fill(oval(20, 34, 24, 38), PINK.mid).fill([(21, 35)], WHITE)
     return sparkle(sparkle(art, 5, 6, 3), 40, 7, 3)
 
 

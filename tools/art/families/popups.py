@@ -3,8 +3,8 @@
 from PIL import Image
 
 from interface import goods
-from interface.widgets import (SLATE, bubble, button, padded, place, plate, ring, sparkle,
-                               well, window, word_button)
+from interface.widgets import (SLATE, bubble, button, padded, pair, place, plate, ring, sparkle,
+                               well, window, wing, word_button)
 from lettering import write
 from palette import (BLUE, BONE, EARTH, GOLD, GREEN, ICE, INK, NIGHT, ORANGE, PINK, PURPLE, RED,
                      STEEL, STONE, TEAL, WHITE, Material)
@@ -33,11 +33,7 @@ def next_button() -> Image.Image:
 
 def revival_symbol() -> Image.Image:
     """The hero's soul, stubble and all, rising on a pair of wings."""
-    art = Canvas(72, 36)
-    for tip, root in (((15, 28), (28, 25)), ((8, 22), (28, 23)), ((4, 14), (28, 21)),
-                      ((4, 5), (27, 18))):
-        feather = line(tip, root, width=6)
-        art.paint(feather, BONE).paint(feather.mirrored(35.5), BONE)
+    art = pair(Canvas(72, 36), wing((28, 22), ((15, 31), (7, 27), (3, 20), (2, 11), (4, 2)), BONE))
     body = oval(26, 9, 45, 28) | poly((28, 24), (43, 24), (39, 31), (30, 34), (33, 30))
     art.paint(body, ICE, shadow=2).paint(oval(27, 1, 44, 5) - rect(31, 3, 40, 3), GOLD)
     art.grid(26, 7, """
@@ -81,7 +77,7 @@ def attendance_stamp() -> Image.Image:
 
 
 def guide_box() -> Image.Image:
-    """The guide's speech box; its tail points down to the left, at her portrait."""
+    """The guide's speech box; its tail points down to the left, at the portrait."""
     return bubble(Canvas(270, 130), rect(4, 8, 268, 120, 5) | poly((14, 120), (34, 120), (6, 128)))
 
 

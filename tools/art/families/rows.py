@@ -6,8 +6,8 @@ from interface import goods, tab_symbols
 from interface.widgets import (DISABLED, SLATE, button, gauge_fill, gauge_track, greyed, padded,
                                place, plate, ring, well)
 from lettering import write
-from palette import BLUE, GOLD, INK, NIGHT, ORANGE, PURPLE, STEEL, STONE, TEAL
-from pixel import ICON_SCALE, Canvas, oval, rect
+from palette import BLUE, GOLD, INK, NIGHT, ORANGE, PURPLE, RED, STEEL, STONE, TEAL
+from pixel import ICON_SCALE, Canvas, oval, poly, rect
 
 ICON_SIZE = (120, 120)
 BUY_SIZE = (180, 120)
@@ -54,6 +54,15 @@ def dungeon_gate() -> Image.Image:
     return art.fill(rect(10, 33, 37, 34), STEEL.dark).image(ICON_SCALE)
 
 
+def wardrobe() -> Image.Image:
+    """A tunic between the curtains of the costume room."""
+    drape = poly((2, 4), (17, 4), (13, 18), (6, 28), (9, 45), (2, 45))
+    art = Canvas(48, 48).fill(rect(2, 4, 45, 45), NIGHT.dark).stamp(tab_symbols.tunic(), 8, 13)
+    art.paint(drape | drape.mirrored(23.5), RED, shadow=2)
+    art.paint(rect(1, 2, 46, 4) | rect(2, 27, 7, 29) | rect(40, 27, 45, 29), GOLD)
+    return art.image(ICON_SCALE)
+
+
 def pictures():
     yield "Assets/ui/icon_quest.png", well(*ICON_SIZE, floor=NIGHT.light)
     yield "Assets/ui/icon_quest_auto.png", well(*ICON_SIZE, GOLD, NIGHT.light)
@@ -69,6 +78,7 @@ def pictures():
     yield "Assets/ui/btn_ads_play.png", offer_button(television, "動画を見る")
     yield "Assets/ui/gauge_bg.png", gauge_track(*QUEST_GAUGE_SIZE)
     yield "Assets/ui/gauge_gauge.png", gauge_fill(*QUEST_GAUGE_SIZE, BLUE)
+    yield "Assets/costume/dressroom.png", wardrobe()
 
     yield "Assets/mission/mission_list.png", mission_header()
     yield "Assets/prison/quest_bar.png", well(650, 94, floor=NIGHT.light)

@@ -1,7 +1,7 @@
 """What the shop and the gem store sell, 50 pixels square."""
 
 from interface import goods
-from interface.widgets import ring, sparkle
+from interface.widgets import ring, sparkle, wing
 from palette import (BLUE, BONE, EARTH, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN,
                      STEEL, STONE, TEAL, WHITE, WOOD, Material)
 from pixel import Canvas, Shape, line, oval, poly, rect
@@ -36,8 +36,8 @@ def gem_dispenser() -> Canvas:
     """The offer wall: a capsule machine full of gems."""
     art = _canvas().paint(oval(8, 3, 41, 33), ICE, shadow=2)
     _heap(art, goods.small_gem(), 13, (2, 3, 2)).fill(line((12, 15), (14, 10), (17, 7)), WHITE)
-    art.paint(rect(18, 1, 31, 4, 1), TEAL).paint(_both(poly((13, 31), (10, 47), (24, 47), (24, 31))),
-                                                 TEAL, shadow=2)
+    art.paint(rect(18, 1, 31, 4, 1), TEAL)
+    art.paint(poly((13, 31), (10, 47), (39, 47), (36, 31)), TEAL, shadow=2)
     art.paint(oval(14, 35, 22, 43), STEEL).fill(rect(15, 38, 21, 39), STONE.dark)
     return art.fill(rect(26, 36, 35, 46, 1), INK).stamp(goods.small_gem(), 29, 40)
 
@@ -76,19 +76,19 @@ def swift_shoe() -> Canvas:
     art.paint(oval(38, 30, 48, 44) & rect(0, 0, 49, 39), BONE).paint(rect(16, 39, 48, 42, 1), BONE)
     art.paint(rect(17, 9, 35, 14, 1), GOLD)
     art.fill(rect(29, 18, 33, 18) | rect(29, 22, 33, 22) | line((31, 28), (34, 26)), WHITE)
-    for tip in ((10, 28), (6, 20), (4, 11)):
-        art.paint(line(tip, (21, 26), width=5), BONE)
+    art.stamp(wing((22, 26), ((8, 31), (3, 24), (1, 15), (4, 5)), BONE))
     art.paint(oval(19, 23, 25, 29), GOLD)
     return art.fill(rect(2, 35, 12, 35) | rect(5, 39, 12, 39) | rect(1, 43, 11, 43), ICE.light)
 
 
 def tripled_coins() -> Canvas:
     """The coin boost."""
-    art = _canvas().stamp(goods.coin(), 12, 0).stamp(goods.coin(), 0, 15)
-    art.stamp(goods.coin(), 23, 13)
-    times = line((20, 38), (27, 45), width=3) | line((27, 38), (20, 45), width=3)
-    three = line((35, 30), (44, 30), (39, 36), (44, 38), (45, 43), (41, 46), (35, 45), width=4)
-    return sparkle(art.paint(times, RED).paint(three, RED), 43, 6, 3)
+    art = _canvas().stamp(goods.coin(), 12, 0).stamp(goods.coin(), 24, 11)
+    art.stamp(goods.coin(), 1, 15)
+    times = line((19, 37), (28, 46), width=4) | line((28, 37), (19, 46), width=4)
+    three = (rect(33, 27, 47, 38, 3) | rect(33, 36, 47, 47, 3)) - (
+        rect(33, 32, 42, 34) | rect(33, 40, 42, 42) | rect(33, 32, 36, 42))
+    return sparkle(art.paint(times, RED).paint(three, RED), 43, 5, 3)
 
 
 def fury() -> Canvas:
@@ -121,9 +121,9 @@ def fury() -> Canvas:
 
 def gem_handful() -> Canvas:
     """A few gems."""
-    art = _canvas().stamp(goods.gem(), 14, 11).stamp(goods.small_gem(), 8, 29)
-    art.stamp(goods.small_gem(), 30, 30)
-    return sparkle(sparkle(art, 39, 12, 3), 9, 17)
+    art = _canvas().stamp(goods.gem(), 5, 9).stamp(goods.gem(), 22, 17)
+    art.stamp(goods.small_gem(), 8, 32).stamp(goods.small_gem(), 18, 35)
+    return sparkle(sparkle(art, 36, 11, 3), 43, 38)
 
 
 def gem_pouch() -> Canvas:
@@ -162,7 +162,8 @@ def gem_mine() -> Canvas:
     """A cart of gems rolling out of the mountain."""
     art = _canvas().paint(poly((1, 45), (3, 20), (12, 10), (18, 11), (28, 1), (38, 9), (46, 17),
                                (48, 45)), STONE, shadow=3, light=2)
-    art.fill(rect(11, 17, 38, 45), INK).paint(_both(rect(8, 16, 10, 45)) | rect(6, 14, 43, 17), WOOD)
+    art.fill(rect(11, 17, 38, 45), INK)
+    art.paint(_both(rect(8, 16, 10, 45)) | rect(6, 14, 43, 17), WOOD)
     art.stamp(goods.small_gem(), 24, 4).stamp(goods.small_gem(), 39, 22)
     _heap(art, goods.small_gem(), 15, (1, 3, 4)).paint(rect(1, 47, 48, 48), WOOD)
     art.paint(_both(poly((9, 32), (12, 43), (24, 43), (24, 32))), STEEL, shadow=2)
@@ -175,7 +176,8 @@ def _gift(paper: Material, ribbon: Material) -> Canvas:
     art.fill(_both(rect(12, 31, 13, 32) | rect(16, 36, 17, 37) | rect(12, 41, 13, 42)), paper.light)
     art.paint(rect(5, 17, 44, 25), paper, shadow=2).paint(rect(21, 17, 28, 46), ribbon)
     art.paint(_both(poly((23, 15), (17, 5), (12, 5), (10, 10), (13, 15))), ribbon)
-    return art.fill(_both(line((15, 10), (20, 14))), ribbon.dark).paint(oval(21, 11, 28, 17), ribbon)
+    art.fill(_both(line((15, 10), (20, 14))), ribbon.dark)
+    return art.paint(oval(21, 11, 28, 17), ribbon)
 
 
 def beginner_gift() -> Canvas:

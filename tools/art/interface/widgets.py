@@ -6,10 +6,11 @@ from PIL import Image
 
 from lettering import write
 from palette import GOLD, INK, NIGHT, STEEL, STONE, WHITE, Colour, Material
-from pixel import ICON_SCALE, Canvas, Shape, oval, poly, rect
+from pixel import ICON_SCALE, Canvas, Point, Shape, line, oval, poly, rect
 
 DISABLED = Material(NIGHT.dark, NIGHT.light, STONE.dark)
 SLATE = Material(NIGHT.mid, STONE.dark, STONE.light)
+GLOSS_OPACITY = 44
 
 
 def blank(width: int, height: int) -> Image.Image:
@@ -52,6 +53,26 @@ def ring(x0: int, y0: int, x1: int, y1: int, width: int) -> Shape:
     return oval(x0, y0, x1, y1) - oval(x0 + width, y0 + width, x1 - width, y1 - width)
 
 
+def wing(root: Point, tips: tuple[Point, ...], material: Material, width: int = 3) -> Canvas:
+    """A fan of pointed feathers, parted by the material's dark tone. Give the lowest tip first."""
+    art = Canvas(max(x for x, _ in (root, *tips)) + 2 * width,
+                 max(y for _, y in (root, *tips)) + 2 * width)
+    for x, y in tips:
+        dx, dy = root[0] - x, root[1] - y
+        across = width / math.hypot(dx, dy)
+        edges = [(x + dx * along - side * dy * across, y + dy * along + side * dx * across)
+                 for along, side in ((0.25, 1), (1, 1), (1, -1), (0.4, -0.8))]
+        art.paint(poly((x, y), *edges), material, shadow=0, light=2, outline=None)
+        art.fill(line((x, y), *edges[2:][::-1]), material.dark)
+    return art.outline()
+
+
+def pair(art: Canvas, left: Canvas) -> Canvas:
+    """Stamps a drawing of the left side of something on both sides."""
+    side = Canvas(art.width, art.height).stamp(left)
+    return art.stamp(side).stamp(side.flipped())
+
+
 def sparkle(art: Canvas, x: int, y: int, size: int = 2, colour: Colour = GOLD.light) -> Canvas:
     art.fill(rect(x - size, y, x + size, y) | rect(x, y - size, x, y + size), colour)
     return art.fill([(x, y)], WHITE)
@@ -64,7 +85,7 @@ def _sheet(width: int, height: int) -> tuple[Canvas, int, int]:
 
 
 def button(width: int, height: int, material: Material) -> Image.Image:
-    """A raised key with a lit upper edge, a thick lower lip and a glint."""
+    """A raised key with a lit upper edge, a thick lower lip and, if it can be pressed, a gloss."""
     art, right, bottom = _sheet(width, height)
     lip = 3 if height > 56 else 2
     face = rect(1, 1, right - 1, bottom - 1 - lip, 2)
@@ -72,9 +93,12 @@ def button(width: int, height: int, material: Material) -> Image.Image:
     art.fill(rect(1, 1, right - 1, bottom - 1, 2), material.dark)
     art.fill(face, material.mid)
     art.fill(face - face.moved(1, 2), material.light)
+    picture = art.image(ICON_SCALE)
     if material != DISABLED:
-        art.fill(rect(4, 1, 8, 1) | rect(10, 1, 11, 1), WHITE)
-    return art.image(ICON_SCALE)
+        gloss = Canvas(art.width, art.height).fill(rect(3, 4, right - 3, bottom * 2 // 5, 2),
+                                                   (*material.light, GLOSS_OPACITY))
+        picture.alpha_composite(gloss.image(ICON_SCALE))
+    return picture
 
 
 def word_button(width: int, height: int, material: Material, word: str,

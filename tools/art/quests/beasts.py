@@ -1,8 +1,8 @@
 """The animals that quests are about."""
 
 from interface.widgets import sparkle
-from palette import (BONE, EARTH, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, STEEL, STONE,
-                     TEAL, WHITE, WOOD)
+from palette import (BONE, EARTH, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
+                     STONE, TEAL, WHITE, WOOD)
 from pixel import Canvas, line, oval, poly, rect
 from quests.stage import FACE_COLOURS, both, face, stage
 
@@ -36,26 +36,27 @@ def rat() -> Canvas:
 
 
 def boar() -> Canvas:
-    """A boar in full charge."""
-    art = stage().paint(line((17, 42), (12, 49), width=4) | line((44, 40), (50, 46), width=4), EARTH)
-    art.paint(poly((14, 21), (17, 13), (22, 16), (26, 11), (30, 16), (36, 12), (38, 18), (45, 16),
-                   (46, 26)), EARTH)
-    art.paint(oval(11, 18, 50, 44) | poly((5, 30), (16, 22), (18, 42), (6, 39)), WOOD, 3, 2)
-    art.paint(line((24, 42), (23, 49), width=4) | line((39, 42), (42, 49), width=4), WOOD)
-    art.fill(rect(21, 49, 24, 50) | rect(40, 49, 43, 50), EARTH.dark)
-    for x, y in ((33, 24), (39, 27), (34, 32), (42, 33)):
-        art.fill(line((x, y), (x + 3, y + 1)), WOOD.dark)
-    art.paint(poly((23, 23), (30, 15), (29, 26)), WOOD).fill(line((26, 23), (28, 20)), PINK.dark)
-    art.paint(oval(2, 29, 9, 39), PINK).fill(rect(4, 33, 4, 35) | rect(7, 33, 7, 35), INK)
-    art.grid(15, 24, """
-        .......##
-        ....####.
-        .####ww#.
-        ##wr#ww#.
-        .#wr#w#..
-        ..####...""", FACE_COLOURS)
-    art.fill(line((10, 40), (20, 39), (22, 37)), INK)
-    return art.paint(poly((19, 39), (14, 39), (11, 35), (11, 29), (14, 34)), BONE)
+    """A boar about to charge the viewer."""
+    mane = poly((26, 8), (23, 13), (19, 10), (17, 15), (11, 15), (11, 21), (5, 25), (26, 30))
+    art = stage().paint(both(rect(10, 40, 18, 51, 1)), EARTH).fill(both(rect(14, 48, 14, 51)), INK)
+    art.paint(both(mane) | oval(4, 17, 49, 45), EARTH, shadow=2, light=2)
+    art.paint(both(poly((19, 18), (6, 11), (7, 20), (13, 26))), WOOD)
+    art.fill(both(poly((9, 15), (15, 19), (12, 22))), PINK.dark)
+    jowls = both(poly((12, 28), (7, 36), (11, 37), (10, 41), (20, 47), (26, 47)))
+    art.paint(oval(11, 15, 42, 44) | jowls, WOOD, shadow=2, light=2)
+    art.fill(both(poly((22, 15), (26, 23), (26, 14))), EARTH.mid)
+    art.fill(line((34, 18), (37, 22)) | line((37, 18), (34, 22)), SKIN.mid)
+    face(art, 23, """
+        ###..........
+        .#####.......
+        .#www####....
+        .#wwr#w###...
+        ..#wr#w#.....
+        ...####...ddd""", d=WOOD.dark)
+    art.fill(oval(18, 38, 35, 45), INK).paint(oval(19, 30, 34, 41), PINK, shadow=2)
+    art.fill(both(rect(22, 34, 24, 38, 1)), INK)
+    art.paint(both(poly((19, 44), (14, 42), (11, 37), (12, 31), (15, 37), (19, 41))), BONE)
+    return art.paint(both(oval(1, 42, 6, 46) | oval(4, 45, 8, 48)), STEEL, outline=None)
 
 
 def pelt() -> Canvas:
@@ -230,19 +231,20 @@ def iron_turtle() -> Canvas:
 
 
 def dragon_claw() -> Canvas:
-    """A dragon's foot, showing its talons."""
-    art = stage()
-    for talon in (((5, 33), (3, 41), (8, 50), (8, 42), (12, 35)),
-                  ((19, 37), (18, 45), (24, 52), (23, 45), (26, 38)),
-                  ((34, 37), (34, 45), (39, 51), (39, 44), (41, 36))):
-        art.paint(poly(*talon), BONE)
-    toes = (line((28, 22), (14, 25), (9, 32), width=8) | line((30, 24), (23, 34), width=8)
-            | line((37, 23), (38, 33), width=8))
-    art.paint(toes | line((55, 6), (34, 20), width=15), GREEN, shadow=3, light=2)
-    art.fill(line((23, 25), (18, 30)) | line((33, 27), (31, 32)), INK)
-    for x, y in ((44, 10), (38, 14), (45, 15), (32, 18), (39, 19), (49, 6), (14, 25), (36, 29)):
-        art.fill(line((x, y), (x + 1, y + 2), (x + 3, y + 1)), GREEN.dark)
-    return sparkle(art, 47, 42, 3)
+    """A dragon's paw, raised to show its talons."""
+    art = stage().paint(poly((15, 40), (38, 40), (41, 54), (12, 54)), GREEN, shadow=3, light=2)
+    outer = poly((5, 27), (2, 19), (4, 12), (9, 8), (8, 16), (12, 24))
+    art.paint(both(outer), BONE, shadow=2)
+    art.paint(poly((22, 21), (22, 13), (26, 7), (31, 5), (28, 12), (31, 21)), BONE, shadow=2)
+    toes = both(line((9, 27), (13, 35), (20, 39), width=10)) | rect(21, 19, 32, 34, 3)
+    art.paint(toes | oval(12, 29, 41, 47), GREEN, shadow=3, light=2)
+    art.paint(oval(19, 33, 34, 44), GOLD, shadow=2, outline=GREEN.dark)
+    art.fill(rect(20, 36, 33, 36) | rect(20, 40, 33, 40), GOLD.dark)
+    creases = line((6, 30), (12, 27)) | line((10, 36), (16, 32)) | rect(23, 24, 26, 24)
+    art.fill(both(creases | rect(23, 28, 26, 28)), GREEN.dark)
+    for x in range(16, 36, 5):
+        art.fill(line((x, 50), (x + 2, 52), (x + 4, 50)), GREEN.dark)
+    return sparkle(art, 37, 13, 3)
 
 
 def slain_dragon() -> Canvas:

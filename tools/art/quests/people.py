@@ -141,7 +141,8 @@ def ogre() -> Canvas:
 
 def ogre_king() -> Canvas:
     """The blue emperor of the ogres."""
-    art = _bust(RED, 1).paint(both(oval(2, 38, 24, 48)), BONE)
+    art = _bust(RED, 1).paint(both(poly((3, 42), (2, 33), (9, 39))), STEEL)
+    art.paint(both(oval(0, 39, 17, 55)), GOLD, shadow=2, light=2)
     art.paint(both(poly((14, 25), (6, 21), (3, 10), (9, 16), (17, 18))), BONE)
     art.paint(oval(12, 16, 41, 38) | rect(10, 28, 43, 49, 7), BLUE, shadow=3, light=2)
     _crown(art, 9, 17)
@@ -239,7 +240,8 @@ def demon_lord() -> Canvas:
     art.paint(oval(4, 44, 49, 68), BLACK_IRON).paint(oval(23, 47, 30, 53), GOLD)
     art.paint(both(poly((16, 25), (8, 22), (4, 15), (6, 8), (10, 4), (9, 13), (13, 17), (20, 18))),
               GOLD)
-    art.paint(oval(14, 15, 39, 38) | both(poly((15, 32), (24, 45), (26, 45), (26, 30))), PURPLE, 2, 2)
+    chin = poly((15, 32), (24, 45), (29, 45), (38, 32))
+    art.paint(oval(14, 15, 39, 38) | chin, PURPLE, shadow=2, light=2)
     art.paint(both(poly((14, 22), (17, 15), (26, 12), (26, 23), (21, 18))), STEEL)
     return face(art, 24, """
         ##.........
@@ -262,7 +264,8 @@ def demon_lord() -> Canvas:
 
 def girlfriend() -> Canvas:
     """A girl who might say yes."""
-    art = stage().paint(oval(9, 10, 44, 44) | both(oval(5, 28, 17, 50)), WOOD, shadow=2, light=2)
+    hair = oval(9, 10, 44, 44) | both(oval(5, 28, 17, 50))
+    art = stage().paint(hair, WOOD, shadow=2, light=2)
     art.paint(oval(14, 43, 39, 66), PINK, shadow=2).paint(both(oval(20, 43, 26, 47)), BONE)
     art.paint(oval(13, 17, 40, 43), Material(SKIN.mid, SKIN.light, SKIN.light))
     fringe = poly((11, 28), (13, 16), (26, 12), (40, 16), (42, 28), (36, 22), (35, 24), (29, 19),
@@ -278,9 +281,10 @@ def girlfriend() -> Canvas:
         ..wiii......
         pp..........
         ppp.........
-        .........#..
-        ..........##
-        ...........r""", c=BLUE.dark, i=BLUE.light)
+        ............
+        .........###
+        .........#rr
+        ..........##""", c=BLUE.dark, i=BLUE.light)
     art.paint(poly((32, 9), (39, 14), (47, 14), (43, 21), (38, 15), (31, 17)), RED)
     return art.paint(oval(36, 12, 40, 16), RED)
 
