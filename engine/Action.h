@@ -21,6 +21,14 @@ class Action {
 public:
     // Does nothing and takes no time.
     Action() = default;
+
+    // For the engine; the game makes its actions with the functions below.
+    struct Recipe;
+    explicit Action(Handle<const Recipe> recipe) : recipe_(std::move(recipe)) {}
+    const Recipe& recipe() const;
+
+private:
+    Handle<const Recipe> recipe_;
 };
 
 // The pictures of a frame animation, in order.

@@ -1,6 +1,7 @@
 // Pixels in memory, in rows from the top down.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,36 @@ namespace engine {
 // 0xAARRGGBB, with the colour already multiplied by the alpha.
 using Pixel = std::uint32_t;
 
+// A box of whole pixels, counted from the top left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    bool empty() const { return width <= 0 || height <= 0; }
+
+    PixelRect intersection(const PixelRect& other) const
+    {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        return {left, top, std::min(right(), other.right()) - left,
+                std::min(bottom(), other.bottom()) - top};
+    }
+    // The smallest box around both.
+    PixelRect united(const PixelRect& other) const
+    {
+        if (empty() || other.empty())
+            return empty() ? other : *this;
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left,
+                std::max(bottom(), other.bottom()) - top};
+    }
+};
+
 template <class T>
 class Raster {
 public:
@@ -18,6 +49,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    PixelRect bounds() const { return {0, 0, width_, height_}; }
     bool empty() const { return cells_.empty(); }
 
     T* row(int y) { return cells_.data() + offset(y); }
@@ -37,5 +69,11 @@ private:
 using Bitmap = Raster<Pixel>;
 // How much of each pixel a shape covers, from 0 to 255.
 using Mask = Raster<std::uint8_t>;
+
+// A bitmap to draw from. One without any transparency is copied rather than blended.
+struct Image {
+    Bitmap bitmap;
+    bool opaque = false;
+};
 
 } // namespace engine

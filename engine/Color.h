@@ -15,6 +15,8 @@ struct Color {
 
 using Opacity = std::uint8_t;
 
+enum class Blend { Normal, Additive };
+
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Opacity kOpaque = 255;

@@ -8,6 +8,9 @@ namespace engine {
 class ColorLayer : public Node {
 public:
     ColorLayer(Size size, Color color, Opacity opacity = kOpaque);
+
+protected:
+    void draw(Canvas& canvas) const override;
 };
 
 // A black box that swallows every touch that lands on it, whatever its opacity.

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/TextLayout.h"
 
 namespace engine {
 
-enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
 class Label : public Node {
@@ -28,6 +28,22 @@ public:
     void setMaxLineWidth(float width);
     void setAlign(Align align);                 // Left until set
     void setVerticalAlign(VerticalAlign align); // Top until set
+
+protected:
+    void draw(Canvas& canvas) const override;
+
+private:
+    const TextLayout& layout() const;
+    void invalidate();
+
+    std::string text_;
+    Handle<Font> font_;
+    Size box_; // a side of 0 follows the text
+    float maxLineWidth_ = 0;
+    Align align_ = Align::Left;
+    VerticalAlign verticalAlign_ = VerticalAlign::Top;
+    mutable std::optional<TextLayout> layout_;
+    mutable std::optional<TextImage> image_;
 };
 
 } // namespace engine

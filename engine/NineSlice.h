@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -10,6 +11,12 @@ class NineSlice : public Node {
 public:
     explicit NineSlice(std::string_view path); // at the picture's own size
     NineSlice(std::string_view path, Size size);
+
+protected:
+    void draw(Canvas& canvas) const override;
+
+private:
+    Handle<Texture> texture_;
 };
 
 } // namespace engine

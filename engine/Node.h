@@ -20,6 +20,11 @@
 
 namespace engine {
 
+class Canvas;
+class Task;
+struct Transform;
+struct View;
+
 // Where a child goes: `addChild(coin, {.at = {10, 20}, .anchor = kLeft, .z = 3})`.
 // Whatever is not given stays as the child has it.
 struct Placement {
@@ -123,8 +128,54 @@ public:
     void setListensToKeys(bool listens);
     virtual void onKeyRelease(Key key);
 
+protected:
+    // Paints the node itself, in its own coordinates.
+    virtual void draw(Canvas& canvas) const;
+    // Cuts the descendants off at this node's edges.
+    void clipChildren();
+
 private:
+    friend class Stage;
+    friend class Task;
+    friend class TouchDispatcher;
+
+    using Visitor = std::function<void(Node&, const View&)>;
+
     void adopt(Handle<Node> child, const Placement& placement);
+    void insert(Handle<Node> child);
+    Handle<Node> takeFromParent();
+    void enter(const Node& root);
+    void exit();
+    void stopEverything();
+    // Outside the running scene, or in one that has been replaced.
+    bool isPaused() const { return root_ == nullptr || root_->retired_; }
+
+    Transform toParent() const;
+    Transform worldTransform() const;
+    // Visits this node and its descendants, those that are visible, in draw order.
+    void walk(const View& outer, const Visitor& visit);
+
+    Node* parent_ = nullptr;
+    const Node* root_ = nullptr; // the running scene or the overlay; null outside them
+    std::vector<Handle<Node>> children_;
+    std::vector<Task*> tasks_; // owned by the scheduler
+    std::string name_;
+    int tag_ = 0;
+    int z_ = 0;
+    Vec2 position_;
+    Vec2 anchor_;
+    Vec2 scale_{1, 1};
+    Size size_;
+    float rotation_ = 0;
+    TouchMode touchMode_ = TouchMode::Off;
+    Color color_;
+    Opacity opacity_ = kOpaque;
+    bool visible_ = true;
+    bool blinkedOut_ = false; // apart from `visible_`, so that no blink can leave a node hidden
+    bool cascading_ = false;
+    bool clips_ = false;
+    bool listensToKeys_ = false;
+    bool retired_ = false; // of a scene that is on its way out
 };
 
 } // namespace engine

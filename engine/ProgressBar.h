@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -11,6 +12,13 @@ public:
 
     float percent() const;
     void setPercent(float percent); // kept within 0 to 100
+
+protected:
+    void draw(Canvas& canvas) const override;
+
+private:
+    Handle<Texture> texture_;
+    float percent_ = 0;
 };
 
 } // namespace engine

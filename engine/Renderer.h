@@ -41,10 +41,11 @@ public:
 private:
     class Gpu;
 
-    void presentInSoftware(const Bitmap& frame);
+    void presentInSoftware(const Bitmap& frame, Size picture);
 
     SDL_Window& window_;
     Renderer renderer_;
+    Bitmap scaled_;
     std::unique_ptr<Gpu> gpu_; // null without one
 };
 

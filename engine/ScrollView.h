@@ -28,6 +28,27 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+
+    void update(float seconds) override;
+
+protected:
+    virtual void onScrolled() {}
+
+private:
+    float lastPosition() const;
+    // How far a position lies beyond the ends: negative above the top, 0 between them.
+    float overshoot(float distanceFromTop) const;
+    void moveContent(float distanceFromTop);
+    void glide(float seconds);
+    void springBack(float seconds);
+
+    Handle<Node> content_;
+    float scrollPosition_ = 0;
+    bool bounces_ = true;
+    std::optional<Touch> touch_; // where the finger was last seen
+    bool dragging_ = false;
+    float draggedThisFrame_ = 0;
+    float velocity_ = 0; // points a second
 };
 
 } // namespace engine

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-enum class Blend { Normal, Additive };
-
 class Sprite : public Node {
 public:
     // Without a picture, or with one that is missing, the sprite is empty.
@@ -22,6 +20,14 @@ public:
 
     void setMirrored(bool mirrored); // left to right, in place
     void setBlend(Blend blend);
+
+protected:
+    void draw(Canvas& canvas) const override;
+
+private:
+    Handle<Texture> texture_;
+    bool mirrored_ = false;
+    Blend blend_ = Blend::Normal;
 };
 
 } // namespace engine

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Scheduler.h"
+#include "engine/TouchDispatcher.h"
 
 namespace engine {
+
+class FontCache;
 
 // The root of one screen's tree.
 class Scene : public Node {
@@ -48,6 +52,34 @@ public:
     void visitShown(const std::function<void(Node&)>& visit) const;
     // How many nodes are alive, in a tree or not.
     static std::size_t nodeCount();
+
+    // For the rest of the engine.
+    void draw(Canvas& canvas) const;
+    void keepUntilFrameEnds(Handle<Node> node);
+    Scheduler& scheduler() { return scheduler_; }
+    FontCache& fonts() { return *fonts_; }
+
+private:
+    void advanceSceneChange(float seconds);
+    void swapScenes();
+    void dismiss(Handle<Node> root);
+    void releaseRemovedNodes();
+    View screenView() const;
+    // The shown nodes under `root` that pass the test, in draw order.
+    std::vector<Handle<Node>>
+    collect(Node* root, const std::function<bool(const Node&, const View&)>& passes) const;
+
+    Size screenSize_{750, 1334};
+    std::optional<Size> designSize_;
+    std::unique_ptr<FontCache> fonts_;
+    Scheduler scheduler_;
+    TouchDispatcher touches_;
+    Handle<Scene> scene_;
+    Handle<Scene> nextScene_;
+    Handle<Node> overlay_;
+    std::vector<Handle<Node>> removed_;
+    float darkness_ = 0;  // from 0 to 1
+    float fadeSpeed_ = 0; // darkness a second; 0 outside a fade
 };
 
 Stage& stage();

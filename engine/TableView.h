@@ -4,6 +4,8 @@
 
 #include "engine/ScrollView.h"
 
+#include <map>
+
 namespace engine {
 
 class TableView;
@@ -25,6 +27,18 @@ public:
 
     // Draws the rows in view anew, keeping the scroll position and a press that is under way.
     void reload();
+
+protected:
+    void onScrolled() override;
+
+private:
+    void showRow(int index, const Handle<Node>& spare);
+
+    TableSource& source_;
+    int rowCount_ = 0;
+    float rowHeight_ = 0;
+    std::map<int, Handle<Node>> rows_;
+    Node spares_; // outside the scene, so its children's actions and timers wait
 };
 
 } // namespace engine

@@ -2,10 +2,13 @@
 // its pixels are decoded when it is first drawn.
 #pragma once
 
+#include "engine/Bitmap.h"
 #include "engine/Geometry.h"
 #include "engine/Handle.h"
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,20 @@ public:
 
     const std::string& path() const; // empty for a picture that is no resource
     Size size() const;
+
+    // Decodes the file now, if that is still to do; false when it is damaged.
+    bool decode();
+    // Empty when the file is damaged.
+    const Image& image();
+
+private:
+    friend class TextureCache;
+
+    std::string path_;
+    std::string file_; // where the pixels come from; empty once they can't be fetched again
+    Size size_;
+    Image image_;
+    unsigned idleFrames_ = 0;
 };
 
 class TextureCache {
@@ -27,6 +44,16 @@ public:
     // Drops every picture that nothing else holds, once this frame's removed nodes are gone.
     void purgeUnused();
     std::size_t count() const;
+
+    // For the stage, at the end of a frame.
+    void purgeIfAsked();
+    // For the renderer, after a frame. Keeps the decoded pixels within a budget by forgetting
+    // those that were drawn longest ago; they are decoded again if they are needed.
+    void trimPixels();
+
+private:
+    std::map<std::string, Handle<Texture>, std::less<>> byPath_;
+    bool purgeAsked_ = false;
 };
 
 TextureCache& textures();

@@ -1,0 +1,131 @@
+#include "engine/Canvas.h"
+
+#include "engine/PixelRows.h"
+#include "engine/Resampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Layouts put many edges on exact halves, where the noise of a float would decide the rounding.
+constexpr float kRoundingPoint = 0.513f;
+constexpr float kFarthestPixel = 1e8f;
+constexpr float kLengthSlack = 1e-3f;
+
+int snap(float coordinate)
+{
+    const float bounded = std::fmin(std::fmax(coordinate, -kFarthestPixel), kFarthestPixel);
+    return static_cast<int>(std::floor(bounded + kRoundingPoint));
+}
+
+// A whole length stays what it is wherever it starts; any other ends where its neighbour begins.
+int snapLength(float start, float length)
+{
+    const bool isWhole = std::abs(length - std::round(length)) < kLengthSlack;
+    return isWhole ? snap(length) : snap(start + length) - snap(start);
+}
+
+} // namespace
+
+PixelRect Canvas::toPixels(const Rect& world) const
+{
+    const int height = snapLength(world.bottom(), world.size.height);
+    return {snap(world.left()), target_.height() - snap(world.bottom()) - height,
+            snapLength(world.left(), world.size.width), height};
+}
+
+PixelRect Canvas::visiblePart(PixelRect area) const
+{
+    return area.intersection(toPixels(view_.clip)).intersection(target_.bounds());
+}
+
+bool Canvas::shows(const Rect& rect) const
+{
+    return view_.toWorld.bounds(rect).overlaps(view_.clip);
+}
+
+void Canvas::fill(const Rect& rect)
+{
+    if (!view_.toWorld.isUpright()) {
+        Bitmap white(1, 1);
+        *white.row(0) = kNoTint;
+        drawTurned(white, white.bounds(), rect, {});
+        return;
+    }
+    const PixelRect area = visiblePart(toPixels(view_.toWorld.bounds(rect)));
+    if (area.empty())
+        return;
+    const Pixel color = premultiplied(view_.color, view_.opacity);
+    for (int y = area.y; y < area.bottom(); ++y)
+        fillRow(target_.row(y) + area.x, area.width, color);
+}
+
+void Canvas::draw(const Image& image, PixelRect source, const Rect& rect, DrawStyle style)
+{
+    source = source.intersection(image.bitmap.bounds());
+    const PixelRect whole = toPixels(view_.toWorld.bounds(rect));
+    const PixelRect area = visiblePart(whole);
+    if (source.empty() || area.empty())
+        return;
+    if (!view_.toWorld.isUpright()) {
+        drawTurned(image.bitmap, source, rect, style);
+        return;
+    }
+
+    const Pixel tint = premultiplied(view_.color, view_.opacity);
+    const bool covers = image.opaque && tint == kNoTint && style.blend == Blend::Normal;
+    const auto paintRow = [&](int y, const Pixel* pixels) {
+        if (covers)
+            std::copy_n(pixels, area.width, target_.row(y) + area.x);
+        else
+            blendRow(target_.row(y) + area.x, pixels, area.width, tint, style.blend);
+    };
+
+    const Flip flip{style.mirrored != (view_.toWorld.xAxis.x < 0), view_.toWorld.yAxis.y < 0};
+    if (whole.width == source.width && whole.height == source.height && !flip.horizontal &&
+        !flip.vertical) {
+        for (int y = area.y; y < area.bottom(); ++y)
+            paintRow(y, image.bitmap.row(source.y + y - whole.y) + source.x + (area.x - whole.x));
+        return;
+    }
+    Resampler resampler(image.bitmap, source, whole, area, flip);
+    for (int y = area.y; y < area.bottom(); ++y)
+        paintRow(y, resampler.row(y));
+}
+
+// Takes the nearest source pixel, which is exact for quarter turns.
+void Canvas::drawTurned(const Bitmap& bitmap, PixelRect source, const Rect& rect, DrawStyle style)
+{
+    const PixelRect area = visiblePart(toPixels(view_.toWorld.bounds(rect)));
+    if (area.empty())
+        return;
+    const Size extent{static_cast<float>(source.width), static_cast<float>(source.height)};
+    const float across = rect.size.width / extent.width;
+    const Transform sourceToNode{{style.mirrored ? -across : across, 0},
+                                 {0, -rect.size.height / extent.height},
+                                 {style.mirrored ? rect.right() : rect.left(), rect.top()}};
+    const Transform targetToWorld{
+        {1, 0},
+        {0, -1},
+        {1 - kRoundingPoint, static_cast<float>(target_.height()) - kRoundingPoint}};
+    const Transform toSource = (view_.toWorld * sourceToNode).inverse() * targetToWorld;
+
+    const Pixel tint = premultiplied(view_.color, view_.opacity);
+    std::vector<Pixel> row(area.width);
+    for (int y = area.y; y < area.bottom(); ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const Vec2 at = toSource.apply({static_cast<float>(area.x + x), static_cast<float>(y)});
+            const bool inside =
+                at.x >= 0 && at.x < extent.width && at.y >= 0 && at.y < extent.height;
+            row[x] = inside ? bitmap.row(source.y +
+                                         static_cast<int>(at.y))[source.x + static_cast<int>(at.x)]
+                            : 0;
+        }
+        blendRow(target_.row(y) + area.x, row.data(), area.width, tint, style.blend);
+    }
+}
+
+} // namespace engine

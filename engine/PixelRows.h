@@ -1,0 +1,24 @@
+// The inner loops of drawing: one row of pixels at a time, four pixels to an instruction.
+#pragma once
+
+#include "engine/Bitmap.h"
+#include "engine/Color.h"
+
+namespace engine {
+
+inline constexpr Pixel kNoTint = 0xFFFFFFFF;
+inline constexpr Pixel kOpaqueBlack = 0xFF000000;
+// Weights of a mix run from 0, all of the first pixel, to this, all of the second.
+inline constexpr std::uint32_t kFullWeight = 256;
+
+Pixel premultiplied(Color color, Opacity opacity);
+
+void fillRow(Pixel* target, int count, Pixel color);
+// Lays `source`, multiplied by `tint`, over `target`.
+void blendRow(Pixel* target, const Pixel* source, int count, Pixel tint, Blend blend);
+void mixRows(Pixel* target, const Pixel* first, const Pixel* second, const std::uint32_t* weights,
+             int count);
+void mixRows(Pixel* target, const Pixel* first, const Pixel* second, std::uint32_t weight,
+             int count);
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/ProgressBar.h"
+
+#include "engine/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+ProgressBar::ProgressBar(std::string_view path) : texture_(textures().get(path))
+{
+    if (texture_)
+        setSize(texture_->size());
+}
+
+float ProgressBar::percent() const
+{
+    return percent_;
+}
+
+void ProgressBar::setPercent(float percent)
+{
+    percent_ = std::isnan(percent) ? 0 : std::clamp(percent, 0.0f, 100.0f);
+}
+
+void ProgressBar::draw(Canvas& canvas) const
+{
+    if (!texture_ || !canvas.shows({{}, size()}))
+        return;
+    const Image& image = texture_->image();
+    // Whole columns, so that the picture is cut rather than squeezed.
+    const float allColumns = texture_->size().width;
+    const float columns = std::round(allColumns * percent_ / 100);
+    if (columns > 0) {
+        canvas.draw(image, {0, 0, static_cast<int>(columns), image.bitmap.height()},
+                    {{}, {width() * columns / allColumns, height()}});
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/Sprite.h"
+
+#include "engine/Canvas.h"
+
+namespace engine {
+
+Sprite::Sprite() : Sprite(Handle<Texture>()) {}
+
+Sprite::Sprite(std::string_view path) : Sprite()
+{
+    setTexture(path);
+}
+
+Sprite::Sprite(Handle<Texture> texture)
+{
+    setAnchor(kCentre);
+    setTexture(std::move(texture));
+}
+
+const Handle<Texture>& Sprite::texture() const
+{
+    return texture_;
+}
+
+void Sprite::setTexture(Handle<Texture> texture)
+{
+    texture_ = std::move(texture);
+    setSize(texture_ ? texture_->size() : Size{});
+}
+
+void Sprite::setTexture(std::string_view path)
+{
+    setTexture(path.empty() ? nullptr : textures().get(path));
+}
+
+void Sprite::setMirrored(bool mirrored)
+{
+    mirrored_ = mirrored;
+}
+
+void Sprite::setBlend(Blend blend)
+{
+    blend_ = blend;
+}
+
+void Sprite::draw(Canvas& canvas) const
+{
+    const Rect box{{}, size()};
+    if (!texture_ || !canvas.shows(box))
+        return;
+    const Image& image = texture_->image();
+    canvas.draw(image, image.bitmap.bounds(), box, {mirrored_, blend_});
+}
+
+} // namespace engine
