@@ -9,7 +9,7 @@ from pixel import Canvas, oval
 
 BODY_SIZE = (35, 55)
 # He stands a little right of centre, which puts the shouldered weapon where its row icon wants it.
-STANCE_X = 2
+STANCE_X = 3
 
 
 def _frames():
@@ -44,5 +44,5 @@ def pictures():
                 picture = weapons.smear(number, pose, fading=frame == "attack_2")
             picture.stamp(weapons.held(number, pose))
             yield f"Assets/hero/weapon_{number:02}_{frame}.png", _anchored(picture)
-    yield "Assets/hero/shadow.png", _shadow(25, 2 * STANCE_X, 110)
+    yield "Assets/hero/shadow.png", _shadow(27, 2 * STANCE_X, 110)
     yield "Assets/hero/shadow2.png", _shadow(17, 0, 50)

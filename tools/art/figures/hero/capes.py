@@ -9,6 +9,8 @@ from palette import (BLOOD, BLUE, BONE, GOLD, GREEN, INK, NIGHT, ORANGE, PINK, P
                      TEAL, WHITE, WOOD, Material)
 from pixel import Point, Shape, line, oval, poly, rect
 
+FADED_RED = Material(BLOOD.light, RED.dark, ORANGE.dark)
+
 
 class Drape(NamedTuple):
     """How a cloak falls at one moment."""
@@ -38,11 +40,11 @@ def streaming(flutter: int) -> Drape:
 
 
 def hanging() -> Drape:
-    """A cloak hung up, seen from behind."""
-    cloth = poly((-4, -19), (4, -19), (6, -16), (10, -3), (5, -1), (-5, -1), (-10, -3), (-6, -16))
-    folds = line((-3, -15), (-6, -3)) | line((3, -15), (6, -3)) | line((0, -7), (0, -2))
-    hem = Shape((x, y) for x, y in cloth - cloth.moved(0, -2))
-    return Drape(cloth, hem, folds, (0, -10), 0)
+    """A cloak seen from behind, as if on his shoulders in a breeze."""
+    cloth = poly((-3, -18), (3, -18), (7, -16), (8, -13), (7, -7), (8, -1), (4, -3), (0, 0),
+                 (-5, -2), (-9, -1), (-13, -5), (-9, -9), (-7, -16))
+    folds = line((-4, -14), (-6, -8), (-9, -3)) | line((4, -14), (4, -4)) | line((-2, -6), (-4, -3))
+    return Drape(cloth, cloth - cloth.moved(0, -2) - rect(-20, -20, 20, -7), folds, (0, -10), 0)
 
 
 def _cloak(drape: Drape, material: Material) -> Sprite:
@@ -50,12 +52,11 @@ def _cloak(drape: Drape, material: Material) -> Sprite:
 
 
 def rag(drape: Drape) -> Sprite:
-    """Sacking with a torn edge, a hole and a patch."""
+    """A faded blanket with a torn edge, a hole and a patch."""
     x, y = drape.middle
     torn = Shape((hx, hy) for hx, hy in drape.hem if hx % 4 < 2)
-    sacking = Material(WOOD.mid, WOOD.light, BONE.dark)
-    sprite = _cloak(drape._replace(cloth=drape.cloth - torn), sacking)
-    return sprite.mark(x - 1, y - 1, "3#33\n222#\n#221\n11#1", TEAL).mark(x - 4, y + 1, "#")
+    sprite = _cloak(drape._replace(cloth=drape.cloth - torn), FADED_RED)
+    return sprite.mark(x - 1, y - 1, "3#33\n222#\n#221\n11#1", BONE).mark(x - 4, y + 1, "#")
 
 
 def travellers_cloak(drape: Drape) -> Sprite:
@@ -118,26 +119,24 @@ def lotus_leaf(drape: Drape) -> Sprite:
     """A round veined leaf with a notch, a dewdrop and a flower."""
     x, y = -12, -11 + (0, 1, 0, -1)[drape.flutter]
     leaf = oval(x - 9, y - 7, x + 9, y + 7) - poly((x - 4, y + 2), (x - 11, y + 4), (x - 8, y + 8))
-    sprite = Sprite().paint(leaf, TEAL._replace(dark=TEAL.mid, mid=GREEN.mid, light=GREEN.light))
+    sprite = Sprite().paint(leaf, TEAL)
     for dx, dy in ((-7, -1), (-4, -5), (2, -6), (7, -2), (6, 4), (0, 6)):
-        sprite.fill(line((x, y), (x + dx, y + dy)), GREEN.dark)
+        sprite.fill(line((x, y), (x + dx, y + dy)), TEAL.light)
     sprite.mark(x - 3, y + 2, "wb\nbb").mark(x, y, "Z")
     return sprite.put(x - 8, y - 8, "3.3.3\n23w32\n.121.", PINK)
 
 
 def phoenix_wing(drape: Drape) -> Sprite:
-    """Long feathers that burn from gold to red at their tips."""
+    """Pointed feathers that burn from gold at the shoulder to red at their tips."""
     beat = (0, 2, 3, 1)[drape.flutter]
-    root = (-5, -13)
-    sprite = Sprite()
-    for tip in ((-13, -4), (-19, -6), (-22, -11), (-23, -17), (-21, -23)):
-        end = (tip[0], min(tip[1] + beat, -4))
-        feather = line(root, ((root[0] + end[0]) / 2, (root[1] + end[1]) / 2 + 1), end, width=3)
-        sprite.fill(feather.rim() - sprite.shape(), INK).paint(feather, RED, outline=None)
-        sprite.fill(feather & oval(-19, -24 + beat, 6, -5), ORANGE.mid)
-        sprite.fill((feather - feather.moved(0, 1)) & oval(-19, -24 + beat, 6, -5), GOLD.mid)
-    return sprite.paint(oval(-12, -17, -3, -10), GOLD, outline=ORANGE.light).tint(
-        rect(-2, -20, 0, -5), INK)
+    wing = poly((-4, -13), (-8, -19 + beat), (-14, -22 + beat), (-24, -24 + beat), (-21, -19 + beat),
+                (-18, -18 + beat), (-24, -17 + beat), (-20, -13 + beat), (-17, -13 + beat),
+                (-22, -10 + beat), (-17, -8), (-14, -9), (-16, -4), (-11, -6), (-9, -4), (-4, -9))
+    sprite = Sprite().paint(wing, RED)
+    sprite.fill(wing & wing.moved(4, -1), ORANGE.mid).fill(wing & wing.moved(8, -2), GOLD.mid)
+    for x, y in ((-18, -18 + beat), (-17, -13 + beat), (-14, -9)):
+        sprite.fill(line((x, y), (x + 4, y + (-14 - y) // 3)), RED.dark)
+    return sprite.fill(wing & oval(-16, -26, 0, -12) - wing.moved(0, 1), GOLD.light)
 
 
 def jolly_roger(drape: Drape) -> Sprite:
@@ -159,7 +158,7 @@ def starry_mantle(drape: Drape) -> Sprite:
     x, y = drape.middle
     sprite = _cloak(drape, Material(NIGHT.mid, BLUE.dark, BLUE.mid)).fill(drape.hem, PURPLE.light)
     stars = ((sx, sy) for sx, sy in drape.cloth - drape.hem
-             if (3 * sx + 7 * (sy - y) + drape.flutter // 2) % 13 == 0)
+             if (sx * sx + 5 * sx * (sy - y) + 3 * (sy - y) + drape.flutter // 2) % 11 == 0)
     return sprite.fill(stars, WHITE).mark(x - 2, y - 2, ".ZY.\nZY..\nZY..\nYYY.\n.yYY")
 
 
@@ -190,7 +189,7 @@ CAPES = (rag, travellers_cloak, red_scarf, bundle, holy_mantle, futon, lotus_lea
          jolly_roger, starry_mantle, demon_wing, royal_mantle)
 
 # What each cloak is fastened with at the throat.
-COLLARS = {rag: WOOD, travellers_cloak: GREEN, red_scarf: RED, bundle: GREEN, holy_mantle: BLUE,
+COLLARS = {rag: FADED_RED, travellers_cloak: GREEN, red_scarf: RED, bundle: GREEN, holy_mantle: BLUE,
            futon: BONE, jolly_roger: BLACK_CLOTH, starry_mantle: BLUE, royal_mantle: BONE}
 CLOAKS = set(COLLARS) - {red_scarf, bundle}
 
@@ -199,15 +198,28 @@ def collar(number: int) -> Sprite:
     material = COLLARS.get(CAPES[number - 1])
     if not material:
         return Sprite()
-    return Sprite().mark(-6, -16, "#33.........\n#3223333322#\n.#112221Y1#.\n..###...#...", material)
+    return Sprite().mark(-6, -16, """
+        #33.........
+        #3223333322#
+        .#11222131#.
+    """, material)
 
 
 def on_its_own(number: int) -> Sprite:
     """The cape as the costume room shows it."""
     cape = CAPES[number - 1]
+    if cape is futon:
+        quilt = rect(-9, -16, 9, -1, 1)
+        sprite = Sprite().paint(rect(-8, -21, 8, -10, 1), BONE).paint(rect(-4, -20, 4, -17, 1), BLUE)
+        return sprite.stamp(futon(Drape(quilt, rect(-8, -17, 8, -15), Shape(), (0, -7), 0)))
     sprite = cape(hanging())
     if cape in CLOAKS:
-        sprite.put(-5, -21, "33.......32\n33333333221\n.1122Y2211.", COLLARS[cape])
+        sprite.put(-6, -21, """
+            33.........32
+            .33333333321.
+            ..322222221..
+            ...1111111...
+        """, COLLARS[cape])
     if cape is red_scarf:
-        sprite.paint(oval(-10, -21, -1, -14) - oval(-8, -19, -3, -18), RED)
+        sprite.paint(oval(-12, -21, -2, -14) - oval(-10, -19, -4, -18), RED)
     return sprite

@@ -27,8 +27,8 @@ EXPRESSIONS = {
         .hhhh..hhhh.
         .ww##..w##..
         .ww##..w##..
-        ..ss..LLLLL.
-        ......sXXXs.
+        ..ss...LLLS.
+        ......sSXXs.
         ............
         ....#####...
         ...#........
@@ -38,8 +38,8 @@ EXPRESSIONS = {
         .hhh.s..hhh.
         .whhh..hhw..
         .ww#w..w#w..
-        ..ss..LLLLL.
-        ......sXXXs.
+        ..ss...LLLS.
+        ......sSXXs.
         ...#######..
         ..#wwwwww#..
         ...######...
@@ -49,8 +49,8 @@ EXPRESSIONS = {
         .hhh.s..hhh.
         .whhh..hhw..
         .www#..ww#..
-        ..ww..LLLLL.
-        ......sXXXs.
+        ..ww...LLLS.
+        ......sSXXs.
         ...#wwww##..
         ...#rrrrr#..
         ...#rXXr#...
@@ -61,8 +61,8 @@ EXPRESSIONS = {
         wwwww.wwwww.
         ww#ww.ww#ww.
         wwwww.wwwww.
-        .www..LLLLL.
-        ......sXXXs.
+        .www...LLLS.
+        ......sSXXs.
         .....###....
         ....#rrr#...
         ....#rXr#...
@@ -73,8 +73,8 @@ EXPRESSIONS = {
         ............
         ..##....##..
         .#..#..#..#.
-        XX....LLLLL.
-        ......sXXXs.
+        XX.....LLLS.
+        ......sSXXs.
         ..#wwwwww#..
         ...#rrrr#...
         ....#XX#....
@@ -85,8 +85,8 @@ EXPRESSIONS = {
         .hh......hh.
         .####..####.
         .bwb.....bw.
-        .bb...LLLLb.
-        .bw...sXXXb.
+        .bb....LLLb.
+        .bw...sSXXb.
         .bb.#####.b.
         .bb#rrrrr#b.
         ..b#######..
@@ -96,8 +96,8 @@ EXPRESSIONS = {
         .hhh....hhh.
         ............
         .#..#..#..#.
-        ..##..LL##L.
-        ......sXXXs.
+        ..##...L##S.
+        ......sSXXs.
         ............
         .....##.....
         .....##b....

@@ -11,7 +11,7 @@ from pixel import Shape, line
 
 
 class Piece(NamedTuple):
-    """A small grid, its rows parted by spaces. A hand's `free` grid is the one without a weapon."""
+    """A small grid, its rows parted by spaces. `free` is a hand that holds no weapon."""
 
     rows: str
     materials: tuple[Material, ...] = ()
@@ -59,7 +59,7 @@ def _sprite(rows: str, materials: tuple[Material, ...]) -> Sprite:
 def near_hand(number: int, pose: Pose) -> Sprite:
     piece = HANDS[number - 1]
     x, y = pose.near_hand
-    return Sprite().stamp(_sprite(piece.rows, piece.materials), x - 1, y - 1)
+    return Sprite().stamp(_sprite(piece.rows, piece.materials), x - 2, y - 1)
 
 
 def far_hand(number: int, pose: Pose) -> Sprite:

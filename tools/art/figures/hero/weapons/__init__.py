@@ -2,14 +2,15 @@
 
 import math
 
-from figures.hero.poses import Pose
+from figures.hero.poses import SHOULDERED, Pose
 from figures.hero.sprite import Sprite
 from figures.hero.weapons import enchanted, legendary, mundane, oddities
 from figures.hero.weapons.forge import Forge
-from palette import INK, WHITE
-from pixel import Shape, rect
+from palette import WHITE
+from pixel import rect
 
 WEAPONS = mundane.WEAPONS + enchanted.WEAPONS + legendary.WEAPONS + oddities.WEAPONS
+FIST = rect(-2, -1, 1, 2)
 
 
 def _forged(number: int, pose: Pose) -> Forge:
@@ -19,14 +20,11 @@ def _forged(number: int, pose: Pose) -> Forge:
 
 
 def held(number: int, pose: Pose, with_light: bool = True) -> Sprite:
-    """The weapon lies over every other layer, so the fist is left to show around its grip.
-    `with_light` adds its translucent halo."""
+    """The weapon lies over every other layer, so the fist is cut out of it. Shouldered, it is
+    also the row icon, and keeps a strip of its grip. `with_light` adds its translucent halo."""
     weapon = _forged(number, pose).finished(with_light)
-    fist = rect(-1, -1, 2, 2)
-    if pose.near_hand[0] > 0:
-        weapon.erase(fist)
-    else:
-        weapon.erase([point for point in fist if weapon.pixels.get(point) == INK])
+    is_shouldered = pose.weapon_angle == SHOULDERED
+    weapon.erase((x, y) for x, y in FIST if not (is_shouldered and x >= y))
     return Sprite().stamp(weapon, *pose.near_hand)
 
 
@@ -34,14 +32,15 @@ def smear(number: int, pose: Pose, fading: bool) -> Sprite:
     """The crescent that the tip has just cut, from above his head down to the blade."""
     forge = _forged(number, pose)
     reach = max(math.hypot(*point) for point in forge.solid.pixels) + 1
-    sweep, thickness = (60, 3) if fading else (105, 9)
+    sweep, thickness = (60, 3) if fading else (88, 10)
+    bands = ((WHITE, 255), (forge.trail.light, 230), (forge.trail.mid, 140))
     sprite = Sprite()
-    for x, y in Shape(rect(-30, -30, 30, 30)):
+    for x, y in rect(-30, -30, 30, 30):
         behind = (math.degrees(math.atan2(-y, x)) - pose.weapon_angle) / sweep
         if not 0 <= behind < 1:
             continue
         depth = (reach + 3 * behind - math.hypot(x, y)) / (thickness * (1 - behind) + 0.5)
         if 0 <= depth < 1:
-            colour = WHITE if depth < 0.35 else forge.trail.light if depth < 0.7 else forge.trail.mid
-            sprite.fill([(x, y)], (*colour, 130 if fading or depth >= 0.7 else 235))
+            colour, opacity = bands[int(depth * len(bands))]
+            sprite.fill([(x, y)], (*colour, 150 if fading else opacity))
     return Sprite().stamp(sprite, *pose.near_hand)

@@ -2,7 +2,7 @@
 
 from figures.hero.heads import BLACK_CLOTH
 from figures.hero.weapons.forge import Forge
-from figures.hero.weapons.mundane import SILVER
+from figures.hero.weapons.mundane import PALE_WOOD, SILVER
 from palette import (BLOOD, BONE, GOLD, GREEN, ICE, ORANGE, PINK, PURPLE, RED, STEEL, STONE, TEAL,
                      WHITE, WOOD)
 
@@ -19,14 +19,13 @@ def cute_sword(forge: Forge) -> None:
 
 
 def apple_sword(forge: Forge) -> None:
-    """A blade like a peeled slice, bitten, growing from an apple."""
+    """Red peel and pale flesh, growing from an apple."""
     forge.straight(RED, 23, 2.9)
-    forge.etch(BONE.light, (7, -2.4), (19, -2.4), (23, 0), radius=1.1)
-    forge.etch(BONE.light, (16, 3), (16.5, 3), radius=3)
-    forge.notch(2.1, 16.2, 3.2)
+    forge.etch(BONE.light, (7, 0), (21, 0), radius=0.8)
     forge.hilt(GREEN, 1)
-    forge.badge(6.5, 0, "...H32. .XRHRR. XwXRRRr XXRRRRr RRRRRRr .RRRrr. ..r.r..", GREEN,
-                edged=True)
+    forge.badge(6.5, 0, """
+        ....I.33. ....I322. .XXRHRRr. XwwXRRRRr XwXRRRRRr XXRRRRRRr .RRRRRRr. ..Rrrrr..
+    """, GREEN, edged=True)
     forge.shine(RED)
 
 
@@ -113,20 +112,23 @@ def beam_sword(forge: Forge) -> None:
 def green_light(forge: Forge) -> None:
     """A traffic signal on its pole, showing go."""
     forge.rod(STEEL, 0.75, (-4, 0), (8, 0))
-    forge.rod(STONE, 3.7, (10, 0), (20.5, 0))
-    forge.badge(9.5, 0, ".r. rRr .r.")
-    forge.badge(14, 0, ".y. yYy .y.")
-    forge.badge(19.8, 0, ".222. 23w32 2www2 23w32 .222.", GREEN)
+    forge.plate(STEEL, (6, 0), (6, 3.7), (24, 3.7), (24, 0), paired=True)
+    forge.badge(8.8, 0, "XR Rr", edged=True)
+    forge.badge(13.6, 0, "Yy yy", edged=True)
+    forge.badge(19.8, 0, ".33. 3ww2 3w32 .22.", GREEN, edged=True)
     forge.shine(GREEN, (20, 6.5), (20, -6.5), glow=True)
 
 
 def natures_wrath(forge: Forge) -> None:
     """A thorny trunk with a furious face."""
-    for u, side in ((8, 1), (11, -1), (14, 1), (17, -1), (19, 1)):
+    for u, side in ((7, 1), (8, -1), (12, 1), (13, -1)):
         forge.plate(GREEN, (u - 2, 0), (u + 2.5, side * 7.2), (u + 3, 0))
-    forge.blade(WOOD, (-4, 0.75), (3, 0.9), (12, 3), (20, 4.6), (23, 2.5))
+    for u, v in ((21, -3.5), (21, 3.5), (22, 0)):
+        forge.ball(GREEN, 3.2, u, v)
+    forge.blade(PALE_WOOD._replace(light=WOOD.light), (-4, 0.75), (3, 0.9), (11, 3.6), (18, 5),
+                (21, 2.5))
     forge.etch(GREEN.mid, (5, 2), (8, -2), (11, 3), radius=0.7)
-    forge.badge(17.5, 0, "#...# Y#.#Y ..... .###. #w.w#")
+    forge.badge(15.5, 0, "##...## .R#.#R. ....... .#####. .#w#w#.")
     forge.shine(GREEN)
 
 

@@ -119,6 +119,10 @@ class Forge:
     def notch(self, radius: float, u: float, v: float) -> None:
         self.solid.erase(self._where(lambda pu, pv: math.hypot(pu - u, pv - v) <= radius))
 
+    def perforate(self, start: float, end: float, half: float, colour: Colour) -> None:
+        holes = self._where(lambda u, v: start <= u <= end and abs(v) <= half)
+        self.solid.fill(((x, y) for x, y in holes if (x + y) % 2), colour)
+
     def _stamp(self, target: Sprite, place: Place, rows: str, materials, edged: bool) -> None:
         lines = rows.split()
         x, y = self._pixel(*place)

@@ -4,7 +4,7 @@ from figures.hero.bodies import DEMON_IRON
 from figures.hero.heads import BLACK_CLOTH
 from figures.hero.weapons.forge import Forge
 from figures.hero.weapons.mundane import SILVER
-from palette import (BLOOD, BLUE, BONE, GOLD, ICE, INK, ORANGE, PURPLE, RED, STEEL, STONE, TEAL,
+from palette import (BLOOD, BLUE, BONE, GOLD, ICE, ORANGE, PURPLE, RED, STEEL, STONE, TEAL,
                      WHITE, WOOD, Material)
 
 SKULL = ".333. 33332 3R3R2 33#22 .3.2."
@@ -133,13 +133,13 @@ def soul_blade(forge: Forge) -> None:
 
 def god_of_destruction(forge: Forge) -> None:
     """A hammer whose head is an angry idol."""
-    forge.rod(RED, 0.8, (-4, 0), (14, 0))
+    forge.rod(STONE, 0.8, (-4, 0), (14, 0))
     forge.plate(GOLD, (20, 0), (20, 2.4), (25, 0), paired=True)
-    forge.plate(Material(STONE.dark, STONE.mid, STONE.light), (11.5, 0), (11.5, 5), (10.5, 7.6),
-                (21.5, 7.6), (20.5, 5), (20.5, 0), paired=True)
+    forge.plate(RED, (11.5, 0), (11.5, 5), (11.5, 7.6),
+                (20.5, 7.6), (20.5, 5), (20.5, 0), paired=True)
     for side in (-1, 1):
         forge.etch(GOLD.mid, (10, side * 5.6), (22, side * 5.6), radius=0.8)
-    forge.badge(16, 0, "##...## .YR.RY. ....... .#####. .w#w#w.")
+    forge.badge(16, 0, "##...## .Zw.wZ. ....... .#####. .w#w#w.")
     forge.bands(GOLD.mid, 5, 9, half=0.8)
     forge.shine(ORANGE, glow=True)
 
@@ -172,12 +172,12 @@ def thunder_sword(forge: Forge) -> None:
 def divine_punishment(forge: Forge) -> None:
     """A great cross with the eye that sees everything."""
     forge.rod(GOLD, 0.75, (-4, 0), (4, 0))
-    for material, half in ((GOLD, 2.9), (SILVER, 1.5)):
-        forge.blade(material, (3.5, half - 1), (21, half), (21.5 + half, 0.4))
-        forge.rod(material, half - 0.6, (15.6, -6.4), (15.6, 6.4))
-    forge.badge(15.6, 0, ".###. #wbw# #w#w# .###.")
-    forge.etch(INK, (7, 0), (10, 0), radius=0.3)
-    forge.shine(GOLD, (21.5, 6), (21.5, -6), (9.5, 6), (9.5, -6), glow=True)
+    forge.plate(GOLD, (3, 0), (3, 2.4), (14.5, 2.4), (14.5, 7.4), (19.5, 7.4), (19.5, 2.4),
+                (24.5, 2.4), (24.5, 0), paired=True)
+    forge.etch(BLUE.mid, (5, 0), (23, 0), radius=0.75)
+    forge.etch(BLUE.mid, (17, -5.7), (17, 5.7), radius=0.75)
+    forge.badge(17, 0, ".www. wwRww .www.", edged=True)
+    forge.shine(GOLD, (10.5, 6), (10.5, -6), glow=True)
 
 
 WEAPONS = (hellfire, holy_light, despair, blue_sky_sword, heros_treasure, ultimate_cutter,

@@ -10,11 +10,11 @@ SILVER = Material(STEEL.mid, STEEL.light, WHITE)
 
 
 def twig(forge: Forge) -> None:
-    """A forked stick with its last leaf."""
-    forge.rod(WOOD, 1.05, (-4, 0), (7, 0), (11, 1.4), (19, 0))
-    forge.rod(WOOD, 0.75, (10, 1), (15, 5.5))
-    forge.rod(WOOD.light, 0.6, (7, 0), (9, -2.5))
-    forge.badge(20, -1.5, "333.. 3222. 32121 .2211 ...1.", GREEN)
+    """A forked stick with its last leaves."""
+    forge.rod(PALE_WOOD, 0.8, (-4, 0), (11, 0), (19, 1.4))
+    forge.rod(WOOD.light, 0.6, (10, 0), (14, -4))
+    forge.badge(20, 2, "333.. 3222. 32121 .2211 ...1.", GREEN)
+    forge.badge(15.5, -4.5, "33 32 .1", GREEN)
     forge.shine(BONE)
 
 
@@ -72,7 +72,7 @@ def crumpled_sword(forge: Forge) -> None:
 
 def long_sword(forge: Forge) -> None:
     """Far longer than anyone needs."""
-    forge.straight(STEEL, 27, 1.5)
+    forge.straight(STEEL, 26.5, 1.5)
     forge.hilt(STONE, 2.4, grip=BLUE)
     forge.ball(STONE, 1.2, -5.6)
 

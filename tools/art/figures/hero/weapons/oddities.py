@@ -12,12 +12,10 @@ from palette import (BLUE, BONE, GOLD, GREEN, ICE, ORANGE, PINK, PURPLE, RED, ST
 
 def fly_swatter(forge: Forge) -> None:
     """Green mesh, and its latest victim."""
-    forge.rod(GOLD, 0.72, (-4, 0), (12, 0))
-    forge.plate(GREEN, (10, 0), (12.4, 5.2), (22, 5.2), (23, 4), (23, 0), paired=True)
-    for u in (14.1, 17, 19.8):
-        for v in (-2.8, 0, 2.8):
-            forge.badge(u, v, "#")
-    forge.badge(18, 1, "ww.ww .w#w. .R##. R.#R.")
+    forge.rod(GREEN, 0.72, (-4, 0), (12, 0))
+    forge.plate(GREEN, (10, 0), (12.4, 5.2), (22, 5.2), (23.5, 4), (23.5, 0), paired=True)
+    forge.perforate(13, 22, 3.8, GREEN.dark)
+    forge.badge(17.6, 0, "ww.ww .w#w. .###. .R#R.")
     forge.shine(GREEN)
 
 
@@ -44,7 +42,7 @@ def love_wand(forge: Forge) -> None:
     forge.badge(18, 0, """
         .33...32. 3ww3.3221 3w3222221 332222221 .2222221. ..22221.. ...221... ....1....
     """, PINK, edged=True)
-    forge.shine(PINK, (22, 7), (21, -7.5), (8, 5))
+    forge.shine(PINK, (19, 7.5), (21, -7.5), (8, 5))
 
 
 def cat_paw(forge: Forge) -> None:
@@ -61,16 +59,16 @@ def cat_paw(forge: Forge) -> None:
 
 
 def frenzied_guitar(forge: Forge) -> None:
-    """A red electric guitar, swung by the neck."""
-    forge.ball(RED, 5.4, 18.4)
-    forge.plate(RED, (15, 0), (11.5, 1.5), (8.5, 4.4), (12, 5.2), (16, 4), paired=True)
-    forge.ball(BONE.light, 2.9, 16.5, 0.7)
-    forge.rod(WOOD, 0.8, (-3, 0), (13, 0))
-    forge.rod(BLACK_CLOTH, 1.5, (-4, 0), (-5, 0))
-    forge.etch(STEEL.light, (3, 0), (19, 0), radius=0.3)
-    for u in (15.6, 18.4):
-        forge.etch(BLACK_CLOTH.dark, (u, -1.5), (u, 1.5))
-    forge.badge(21, 2.5, "Y")
+    """A red guitar, swung by the neck."""
+    forge.ball(RED, 5.2, 19.6)
+    forge.ball(RED, 3.9, 12)
+    forge.ball(ORANGE.mid, 3.7, 19.6)
+    forge.ball(ORANGE.mid, 2.5, 12.6)
+    forge.rod(WOOD, 0.8, (-3, 0), (12, 0))
+    forge.rod(BONE, 1.5, (-4, 0), (-5, 0))
+    forge.ball(BLACK_CLOTH.dark, 1.9, 15)
+    forge.etch(BLACK_CLOTH.dark, (20.5, -2.2), (20.5, 2.2), radius=0.8)
+    forge.etch(WHITE, (3, 0), (20, 0), radius=0.3)
     forge.badge(8 + forge.flicker % 2, 8.5, ".YY .Y. YY.")
     forge.shine(GOLD, (19, -8))
 
@@ -95,28 +93,24 @@ def mace_of_retribution(forge: Forge) -> None:
     forge.hilt(GOLD, 1.6, grip=RED)
     for spike in range(8):
         cos, sin = math.cos(spike * math.pi / 4), math.sin(spike * math.pi / 4)
-        forge.plate(GOLD, (17 + 2.8 * sin, -2.8 * cos), (17 + 9.4 * cos, 9.4 * sin),
-                    (17 - 2.8 * sin, 2.8 * cos))
+        forge.plate(GOLD, (17 + 3.6 * sin, -3.6 * cos), (17 + 8.8 * cos, 8.8 * sin),
+                    (17 - 3.6 * sin, 3.6 * cos))
     forge.ball(STONE, 5.1, 17, edged=True)
-    forge.badge(17, 0, ".33.... 3w..... 3..ZY.. ...Yy.. ....... ......1 ....111", STEEL._replace(
-        dark=STONE.dark))
+    forge.badge(17, 0, ".33.... 3w..... 3..ZY.. ...Yy.. ....... ......1 ....111", STONE)
     forge.shine(GOLD)
 
 
 def holy_dragon_sword(forge: Forge) -> None:
-    """The last sword: a dragon's head breathing a blade of white fire."""
-    forge.flames(ICE, 11, 24, 5.2)
-    forge.blade(GOLD, (7, 2.6), (19, 3.2), (25.5, 0.3))
-    forge.blade(SILVER._replace(mid=WHITE), (7, 1.2), (19, 1.6), (23, 0.2))
+    """The last sword: white fire rising from a winged dragon's head."""
+    forge.flames(ICE, 10, 24, 5)
+    forge.blade(GOLD, (6, 2.3), (19, 3), (26, 0.3))
+    forge.blade(SILVER._replace(mid=WHITE), (6, 0.8), (19, 1.5), (23.5, 0.2))
     forge.hilt(GOLD, 1, grip=RED)
-    forge.plate(GOLD, (4, 2), (0.5, 6), (4, 5.6), (4.5, 9), (7, 6.6), (10.5, 8), (8, 2),
-                paired=True)
-    forge.plate(GREEN, (3, 0), (3.5, 3), (7, 4.2), (13, 4.6), (12.5, 2.6), (8.5, 0), paired=True,
-                edged=True)
-    for v in (-2.4, 2.4):
-        forge.badge(12, v, "w")
-    forge.badge(6, -1.2, "YR R#")
-    forge.shine(GOLD, (22, 6), (18, -8), (15, 8), glow=True)
+    forge.plate(GOLD, (4, 2), (2.5, 5), (5, 5.5), (6, 8), (11, 8), (7.5, 5), (7, 2), paired=True)
+    forge.badge(6.8, 0, """
+        ......w..w ....33w3w. ..33YR222. 3332#R221. 2#2222221. w1w112211. .rrrr221.. .w2w211...
+    """, GREEN, edged=True)
+    forge.shine(GOLD, (21, 6), (18, -8), (15, 8), glow=True)
 
 
 WEAPONS = (fly_swatter, frozen_tuna, love_wand, cat_paw, frenzied_guitar, devils_broom,
