@@ -52,11 +52,11 @@ def _cloak(drape: Drape, material: Material) -> Sprite:
 
 
 def rag(drape: Drape) -> Sprite:
-    """A faded blanket with a torn edge, a hole and a patch."""
+    """A short, faded blanket with a torn edge and a patch."""
     x, y = drape.middle
-    torn = Shape((hx, hy) for hx, hy in drape.hem if hx % 4 < 2)
+    torn = Shape((hx, hy - rise) for hx, hy in drape.hem for rise in range(1 + (hx % 4 < 2)))
     sprite = _cloak(drape._replace(cloth=drape.cloth - torn), FADED_RED)
-    return sprite.mark(x - 1, y - 1, "3#33\n222#\n#221\n11#1", BONE).mark(x - 4, y + 1, "#")
+    return sprite.mark(x, y - 1, "332\n321\n211", WOOD)
 
 
 def travellers_cloak(drape: Drape) -> Sprite:
@@ -129,9 +129,10 @@ def lotus_leaf(drape: Drape) -> Sprite:
 def phoenix_wing(drape: Drape) -> Sprite:
     """Pointed feathers that burn from gold at the shoulder to red at their tips."""
     beat = (0, 2, 3, 1)[drape.flutter]
-    wing = poly((-4, -13), (-8, -19 + beat), (-14, -22 + beat), (-24, -24 + beat), (-21, -19 + beat),
-                (-18, -18 + beat), (-24, -17 + beat), (-20, -13 + beat), (-17, -13 + beat),
-                (-22, -10 + beat), (-17, -8), (-14, -9), (-16, -4), (-11, -6), (-9, -4), (-4, -9))
+    wing = poly((-4, -13), (-8, -19 + beat), (-14, -22 + beat), (-24, -24 + beat),
+                (-21, -19 + beat), (-18, -18 + beat), (-24, -17 + beat), (-20, -13 + beat),
+                (-17, -13 + beat), (-22, -10 + beat), (-17, -8), (-14, -9), (-16, -4), (-11, -6),
+                (-9, -4), (-4, -9))
     sprite = Sprite().paint(wing, RED)
     sprite.fill(wing & wing.moved(4, -1), ORANGE.mid).fill(wing & wing.moved(8, -2), GOLD.mid)
     for x, y in ((-18, -18 + beat), (-17, -13 + beat), (-14, -9)):
@@ -189,8 +190,9 @@ CAPES = (rag, travellers_cloak, red_scarf, bundle, holy_mantle, futon, lotus_lea
          jolly_roger, starry_mantle, demon_wing, royal_mantle)
 
 # What each cloak is fastened with at the throat.
-COLLARS = {rag: FADED_RED, travellers_cloak: GREEN, red_scarf: RED, bundle: GREEN, holy_mantle: BLUE,
-           futon: BONE, jolly_roger: BLACK_CLOTH, starry_mantle: BLUE, royal_mantle: BONE}
+COLLARS = {rag: FADED_RED, travellers_cloak: GREEN, red_scarf: RED, bundle: GREEN,
+           holy_mantle: BLUE, futon: BONE, jolly_roger: BLACK_CLOTH, starry_mantle: BLUE,
+           royal_mantle: BONE}
 CLOAKS = set(COLLARS) - {red_scarf, bundle}
 
 
@@ -209,9 +211,11 @@ def on_its_own(number: int) -> Sprite:
     """The cape as the costume room shows it."""
     cape = CAPES[number - 1]
     if cape is futon:
-        quilt = rect(-9, -16, 9, -1, 1)
-        sprite = Sprite().paint(rect(-8, -21, 8, -10, 1), BONE).paint(rect(-4, -20, 4, -17, 1), BLUE)
-        return sprite.stamp(futon(Drape(quilt, rect(-8, -17, 8, -15), Shape(), (0, -7), 0)))
+        sprite = Sprite().paint(rect(-10, -5, 11, -2, 1), BONE)
+        sprite.paint(rect(6, -9, 11, -6, 1), BLUE)
+        quilt = oval(-10, -14, 6, 0) & rect(-10, -14, 6, -5)
+        sprite.stamp(futon(Drape(quilt, quilt - quilt.moved(-2, 0), Shape(), (-2, -8), 0)))
+        return sprite.mark(6, -19, "wwww\n..w.\n.w..\nwwww")
     sprite = cape(hanging())
     if cape in CLOAKS:
         sprite.put(-6, -21, """

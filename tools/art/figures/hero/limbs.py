@@ -76,9 +76,9 @@ def far_hand(number: int, pose: Pose) -> Sprite:
 def _ball_and_chain(sprite: Sprite, pose: Pose) -> None:
     hop = pose.flutter % 2
     x, y = min(pose.near_foot, pose.far_foot)
-    chain = line((-12, -3 - hop), (-9, -2), (x - 2, y - 4))
+    chain = line((-14, -3 - hop), (-10, -2), (x - 2, y - 4))
     sprite.paint(chain, STONE).fill(((cx, cy) for cx, cy in chain if cx % 2), STEEL.light)
-    sprite.put(-18, -7 - hop, """
+    sprite.put(-20, -7 - hop, """
         .3332.
         3w3221
         332221

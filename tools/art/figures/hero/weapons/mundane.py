@@ -11,10 +11,10 @@ SILVER = Material(STEEL.mid, STEEL.light, WHITE)
 
 def twig(forge: Forge) -> None:
     """A forked stick with its last leaves."""
-    forge.rod(PALE_WOOD, 0.8, (-4, 0), (11, 0), (19, 1.4))
-    forge.rod(WOOD.light, 0.6, (10, 0), (14, -4))
-    forge.badge(20, 2, "333.. 3222. 32121 .2211 ...1.", GREEN)
-    forge.badge(15.5, -4.5, "33 32 .1", GREEN)
+    forge.rod(PALE_WOOD, 0.8, (-4, 0), (11, 0), (19, -0.7))
+    forge.rod(WOOD.light, 0.6, (10, 0), (14, 4))
+    forge.badge(20, -0.7, "333.. 3222. 32121 .2211 ...1.", GREEN)
+    forge.badge(15, 5, "33 32 .1", GREEN)
     forge.shine(BONE)
 
 
