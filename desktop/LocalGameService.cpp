@@ -1,0 +1,162 @@
+#include "desktop/LocalGameService.h"
+
+#include "Classes/OruAes256.h"
+#include "Classes/OruGooglePlay.h"
+#include "Classes/OruUtils.h"
+#include "engine/Application.h"
+#include "engine/Dialog.h"
+#include "engine/Store.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+constexpr std::string_view kIdFile = "player-id";
+constexpr std::string_view kSavedGameKey = "standin_saved_game";
+
+struct Board {
+    Leaderboard leaderboard;
+    std::string_view title;
+};
+
+constexpr Board kBoards[] = {
+    {Leaderboard::HighestFloor, "最高到達階"},
+    {Leaderboard::TotalFloors, "のぼった階の合計"},
+};
+
+struct Trophy {
+    Achievement achievement;
+    std::string_view title;
+    int steps = 1;
+};
+
+constexpr Trophy kTrophies[] = {
+    {Achievement::Floor51WithFirstWeapon, "最初の武器のまま51階へ"},
+    {Achievement::Floor100WithoutQuests, "クエストなしで100階へ"},
+    {Achievement::Floor300, "300階に到達"},
+    {Achievement::Floor500, "500階に到達"},
+    {Achievement::Floor700, "700階に到達"},
+    {Achievement::Floor1000, "1000階に到達"},
+    {Achievement::BossInOneBlow, "100階ごとのボスを一撃で倒す"},
+    {Achievement::Revive10Times, "10回転生する", 10},
+    {Achievement::Revive20Times, "20回転生する", 20},
+    {Achievement::Revive50Times, "50回転生する", 50},
+    {Achievement::ReviveAtFloor100, "ちょうど100階で転生する"},
+    {Achievement::Quest20WithoutLevelling, "全部Lv.1のままクエスト20へ"},
+    {Achievement::Quest1AtLevel300, "最初のクエストをLv.300に"},
+    {Achievement::Weapon40, "40番目の武器を手に入れる"},
+};
+
+std::string recordKey(std::string_view kind, std::string_view id)
+{
+    return OruUtils::format("standin_%s_%s", kind, id);
+}
+
+std::string scoreKey(std::string_view id)
+{
+    return recordKey("score", id);
+}
+
+std::string stepsKey(std::string_view id)
+{
+    return recordKey("steps", id);
+}
+
+std::string unlockedKey(std::string_view id)
+{
+    return recordKey("unlocked", id);
+}
+
+std::string lineFor(const Trophy& trophy)
+{
+    const std::string id = Settings::current().idOf(trophy.achievement);
+    const int steps = store().getInt(stepsKey(id));
+    if (store().getBool(unlockedKey(id)) || steps >= trophy.steps)
+        return OruUtils::format("★ %s", trophy.title);
+    if (trophy.steps > 1)
+        return OruUtils::format("☆ %s (%d/%d)", trophy.title, steps, trophy.steps);
+    return OruUtils::format("☆ %s", trophy.title);
+}
+
+void appendLine(std::string& text, const std::string& line)
+{
+    text += text.empty() ? line : '\n' + line;
+}
+
+std::string keptPlayerId(const std::filesystem::path& file)
+{
+    std::string id;
+    if (std::ifstream(file) >> id)
+        return id;
+    // Not the engine's chance: two players with the same seed are still two players.
+    std::random_device entropy;
+    id = OruUtils::format("local%08x%08x", entropy(), entropy());
+    if (!(std::ofstream(file) << id << '\n' << std::flush))
+        throw std::runtime_error("cannot write the player's id to " + file.string());
+    return id;
+}
+
+} // namespace
+
+LocalGameService::LocalGameService(const std::filesystem::path& dataDir)
+    : playerId_(dataDir.empty() ? "local" : keptPlayerId(dataDir / kIdFile))
+{}
+
+void LocalGameService::submitScore(std::string_view id, int score)
+{
+    const std::string key = scoreKey(id);
+    store().setInt(key, std::max(store().getInt(key), score));
+}
+
+void LocalGameService::showLeaderboards(std::string_view id)
+{
+    std::string text;
+    for (const Board& board : kBoards) {
+        const std::string boardId = Settings::current().idOf(board.leaderboard);
+        if (id.empty() || id == boardId) {
+            const int best = store().getInt(scoreKey(boardId));
+            appendLine(text, OruUtils::format("%s: %d階", board.title, best));
+        }
+    }
+    showMessageBox(text, "ランキング");
+}
+
+void LocalGameService::unlock(std::string_view id)
+{
+    store().setBool(unlockedKey(id), true);
+}
+
+void LocalGameService::addSteps(std::string_view id, int steps)
+{
+    const std::string key = stepsKey(id);
+    store().setInt(key, store().getInt(key) + steps);
+}
+
+void LocalGameService::showAchievements()
+{
+    std::string text;
+    for (const Trophy& trophy : kTrophies)
+        appendLine(text, lineFor(trophy));
+    showMessageBox(text, "実績");
+}
+
+void LocalGameService::saveGame(std::string_view data)
+{
+    store().setText(kSavedGameKey, OruAes256::Encrypt(data));
+    post([] { OruGooglePlay::CBSavedGamesUpdate(true); });
+}
+
+void LocalGameService::loadGame()
+{
+    post([data = OruAes256::Decrypt(store().getText(kSavedGameKey))] {
+        OruGooglePlay::CBSavedGamesLoad(!data.empty(), data);
+    });
+}
+
+} // namespace desktop

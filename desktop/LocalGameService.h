@@ -1,0 +1,34 @@
+// The game service of a player who is always signed in: an id of his own in the data folder, and
+// records, achievements and a saved game that are kept beside the save in the engine's store.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+class LocalGameService {
+public:
+    // Makes up the id on the first launch. Throws std::runtime_error when it can't be kept.
+    explicit LocalGameService(const std::filesystem::path& dataDir);
+
+    const std::string& playerId() const { return playerId_; }
+
+    // A leaderboard keeps the best score. An empty id shows them all.
+    static void submitScore(std::string_view id, int score);
+    static void showLeaderboards(std::string_view id = {});
+
+    static void unlock(std::string_view id);
+    static void addSteps(std::string_view id, int steps);
+    static void showAchievements();
+
+    // Both answer with the next frame.
+    static void saveGame(std::string_view data);
+    static void loadGame();
+
+private:
+    std::string playerId_;
+};
+
+} // namespace desktop
