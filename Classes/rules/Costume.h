@@ -4,6 +4,10 @@
 
 #include "Classes/rules/GameTypes.h"
 
+// What the effects below mean by low and high floors.
+inline constexpr int kLastLowFloor = 500;
+inline constexpr int kFirstHighFloor = 700;
+
 inline constexpr int kCostumeCodeBase = 100;
 
 constexpr int costumeCode(E_COSTUME part, int number)

@@ -1,14 +1,13 @@
 // Moves the player's record to and from the key-value store and the cloud-save document.
 #pragma once
 
-#include <functional>
+#include "Classes/rules/SingleInstance.h"
+
 #include <string>
 #include <string_view>
 
-class DataManager {
+class DataManager : public SingleInstance<DataManager> {
 public:
-    static DataManager* getInstance();
-
     // Reads the store over a record that has just been reset. The time away comes off the video
     // cooldowns and the quest runs, but not off the boosts. A value out of its range loads as the
     // nearest valid one.

@@ -9,6 +9,9 @@
 
 namespace Economy {
 
+// So many tenths of an amount, rounded down.
+std::string tenthsOf(std::string_view amount, int tenths);
+
 std::string withQuestGoldRate(std::string_view gold);
 std::string withCoinBoost(std::string_view gold); // unchanged while the boost is off
 

@@ -5,15 +5,14 @@
 #include "Classes/rules/CostumeInfo.h"
 #include "Classes/rules/GameTypes.h"
 #include "Classes/rules/InfoQuest.h"
+#include "Classes/rules/SingleInstance.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class GameData {
+class GameData : public SingleInstance<GameData> {
 public:
-    static GameData* getInstance();
-
     // An ordinary monster of the current floor. The gold has every bonus in it, a lucky one too.
     static std::string GetMonsterHp();
     static std::string GetMonsterEarnMoney();

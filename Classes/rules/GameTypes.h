@@ -103,6 +103,8 @@ inline constexpr int kCostumesPerPart = COSTUME_IDX_LAST;
 inline constexpr int kComicCount = COMIC_CLEAR_300_NEW;
 
 inline constexpr int kStepsPerFloor = 5;
+inline constexpr int kFirstRevivalFloor = 100;
+inline constexpr int kLastPrisonFloor = 1000; // above it lies hell
 inline constexpr int kMaxQuestLevel = 900;
 inline constexpr int kMaxEquipLevel = 5;
 // Far above any floor that can be won; it only bounds what a damaged save can ask of the curves.

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "Classes/rules/DataFiles.h"
+#include "Classes/rules/SingleInstance.h"
 
 #include <string>
 #include <string_view>
 
-class Language {
+class Language : public SingleInstance<Language> {
 public:
-    static Language* getInstance();
-
     static void LoadAllText();                          // does nothing once the table is filled
     static void SetLanguageCode(std::string_view code); // "ja" from the start, or "ko"
 

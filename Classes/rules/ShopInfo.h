@@ -2,13 +2,14 @@
 #pragma once
 
 #include "Classes/rules/GameTypes.h"
+#include "Classes/rules/SingleInstance.h"
 
 #include <string>
 #include <string_view>
 
 namespace Model {
 
-class ShopInfo {
+class ShopInfo : public SingleInstance<ShopInfo> {
 public:
     struct Product {
         std::string_view id;
@@ -17,7 +18,6 @@ public:
         std::string_view displayPrice;
     };
 
-    static ShopInfo* getInstance();
     // An entry of the table, without selecting it. An unknown kind gives an empty one.
     static const Product& product(E_CASH kind);
 

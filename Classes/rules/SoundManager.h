@@ -2,15 +2,15 @@
 // the store on every call, and the pause around videos and the offer wall.
 #pragma once
 
+#include "Classes/rules/SingleInstance.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class SoundManager {
+class SoundManager : public SingleInstance<SoundManager> {
 public:
-    static SoundManager* getInstance();
-
     // Effects. The id is 0 when nothing was played.
     static unsigned SoundEffectStart(std::string_view path, bool loop = false);
     static void SoundEffectStop(unsigned effect);
@@ -25,7 +25,7 @@ public:
     // music over starts the next entry.
     static void InitLoopBgmSound();
     static void SoundBgmNextStart(bool keepGoing);
-    void update(float seconds);
+    void update(float seconds) const;
 
     std::vector<std::string> playlist;
 

@@ -5,6 +5,7 @@
 #include "Classes/rules/GameTypes.h"
 #include "Classes/rules/StoredValue.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,15 @@ inline constexpr EncipheredValue kEquip{"k_gh"};
 inline constexpr EncipheredValue kEquipLevel{"k_hi"};
 inline constexpr EncipheredValue kQuestLevels{"k_ij"};
 inline constexpr EncipheredValue kQuestAuto{"k_jk"};
-inline constexpr EncipheredValue kQuestTimes{"k_kl"}; // from the second quest on
+inline constexpr EncipheredValue kQuestTimes{"k_kl"};
 inline constexpr EncipheredValue kPetLevels{"k_rs"};
 inline constexpr EncipheredValue kCostumesOwned{"k_opq"};
 inline constexpr EncipheredValue kCostumesWorn{"k_rst"};
 inline constexpr EncipheredValue kDailyQuestProgress{"k_qdq"};
 inline constexpr EncipheredValue kReviveSpecial{"k_bq"};
+
+// The first quest takes a second, so its time is not kept.
+inline constexpr auto kQuestsWithStoredTime = std::span(kAllQuests).subspan<1>();
 
 // Seconds left of boosts and cooldowns, and the time stamp that the time away is measured from.
 inline constexpr EncipheredValue kAttackBoost{"k_lm"};

@@ -106,6 +106,8 @@ public:
     bool getSpeechBubble() const { return speechBubble_; }
 
     // Counters that start again at 1 when they pass their cap. No rule reads them.
+    static constexpr int kHellBuffCap = 30;
+    static constexpr int kHitBuffCap = 50;
     void setRevivalAttackBuff(int value, bool save) { revivalAttackBuff_.set(value, save); }
     int getRevivalAttackBuff() const { return revivalAttackBuff_.value; }
     void setRevivalQuestBuff(int value, bool save) { revivalQuestBuff_.set(value, save); }
@@ -191,8 +193,8 @@ private:
     CappedBuff revivalQuestBuff_{StoreKey::kRevivalQuestBuff, 30};
     CappedBuff enchantBuff_{StoreKey::kEnchantRevivalAttackBuff, 10};
     CappedBuff dragonBuff_{StoreKey::kDragonBuff, 30};
-    CappedBuff hellBuff_{StoreKey::kHellBuff, 30};
-    CappedBuff hitBuff_{StoreKey::kHitBuff, 50};
+    CappedBuff hellBuff_{StoreKey::kHellBuff, kHellBuffCap};
+    CappedBuff hitBuff_{StoreKey::kHitBuff, kHitBuffCap};
     int heroHitCount_ = 0;
 
     int reviveSpecialFlag_ = 0;

@@ -1,0 +1,24 @@
+#include "Classes/rules/Language.h"
+
+void Language::LoadAllText()
+{
+    DataFiles::Translations& table = getInstance()->table_;
+    if (table.empty())
+        table = DataFiles::readTranslations();
+}
+
+void Language::SetLanguageCode(std::string_view code)
+{
+    getInstance()->code_ = code;
+}
+
+std::string Language::Trans(std::string_view korean)
+{
+    const Language& language = *getInstance();
+    const auto entry = language.table_.find(korean);
+    if (entry == language.table_.end())
+        return "NONE_TEXT";
+    if (language.code_ == "ja")
+        return entry->second;
+    return language.code_ == "ko" ? entry->first : "";
+}
