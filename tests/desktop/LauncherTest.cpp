@@ -1,0 +1,166 @@
+#include "engine/DataFolder.h"
+#include "tests/support/Process.h"
+#include "tools/playtest/Driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+Words operator+(Words words, const Words& more)
+{
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
+// The real program, in a home of its own.
+class LauncherTest : public testing::Test {
+protected:
+    Process launch(const Words& options = {}, const Words& environment = {}) const
+    {
+        return Process(Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                             "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                             "XDG_DATA_HOME=" + home.path()} +
+                       environment + Words{builtProgram("rokuzane")} + options);
+    }
+
+    void expectRefusal(const Words& options, const std::string& reason) const
+    {
+        Process game = launch(options);
+        EXPECT_GT(game.wait(), 0) << reason;
+        EXPECT_THAT(game.errors(), StartsWith("rokuzane: "));
+        EXPECT_THAT(game.errors(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+    }
+
+    playtest::TemporaryFolder home;
+    const std::string dataDir = home / "rokuzane";
+    const std::string saveFile = dataDir + "/save.db";
+};
+
+TEST_F(LauncherTest, AnswersHelpAndVersionWithoutADisplay)
+{
+    Process help = launch({"--help"});
+    EXPECT_EQ(help.wait(), 0);
+    EXPECT_THAT(help.output(), HasSubstr("--data-dir DIR"));
+
+    Process version = launch({"--version"});
+    EXPECT_EQ(version.wait(), 0);
+    EXPECT_THAT(version.output(), testing::MatchesRegex("rokuzane [0-9.]+\n"));
+}
+
+TEST_F(LauncherTest, BadInputGetsOneClearLine)
+{
+    writeFile(home / "broken.json", "{\"gameServer\": ");
+    expectRefusal({"--fullscreen"}, "--fullscreen");
+    expectRefusal({"--data-dir"}, "--data-dir");
+    expectRefusal({"--settings", home / "absent.json"}, "absent.json");
+    expectRefusal({"--settings", home / "broken.json"}, "broken.json");
+    expectRefusal({"--data-dir", home / "broken.json"}, "cannot use the data folder");
+    expectRefusal({}, "no display");
+
+    const engine::DataFolder otherInstance(dataDir);
+    expectRefusal({}, "in use by another instance");
+}
+
+TEST_F(LauncherTest, ASaveThatCannotBeReadIsNeverPlayedOver)
+{
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    writeFile(home / "key.json", R"({"cipherKey": "another0key0of0thirty0two0chars0"})");
+    expectRefusal({"--settings", home / "key.json"}, "key");
+    EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).get("k_ab"), "12345");
+
+    writeFile(saveFile, "scribbles all over the save");
+    expectRefusal({}, "cannot read the save");
+    EXPECT_EQ(readFile(saveFile), "scribbles all over the save");
+}
+
+// The same, on an X server of its own.
+class LauncherWindowTest : public LauncherTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(eventually([this] { return server_.output().ends_with('\n'); }))
+            << server_.errors();
+        display = "DISPLAY=:" + std::to_string(std::stoi(server_.output()));
+    }
+
+    std::string xdotool(const Words& words) const
+    {
+        Process tool(Words{"env", display, "xdotool"} + words);
+        tool.wait();
+        return tool.output();
+    }
+
+    // The id of the game's window, once the game has saved its first frame.
+    std::string awaitWindow(Process& game) const
+    {
+        eventually([&] { return isSaved("version") || game.hasEnded(); });
+        const std::string found = xdotool({"search", "--onlyvisible", "--class", "rokuzane"});
+        return found.substr(0, found.find('\n'));
+    }
+
+    bool isSaved(const std::string& key) const
+    {
+        sqlite3* save = nullptr;
+        sqlite3_open_v2(saveFile.c_str(), &save, SQLITE_OPEN_READONLY, nullptr);
+        const std::string query = "SELECT 1 FROM entries WHERE key = '" + key + "'";
+        const auto stopAtFirstRow = [](void*, int, char**, char**) { return 1; };
+        const int result = sqlite3_exec(save, query.c_str(), stopAtFirstRow, nullptr, nullptr);
+        sqlite3_close(save);
+        return result == SQLITE_ABORT;
+    }
+
+    std::string display;
+
+private:
+    Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}};
+};
+
+TEST_F(LauncherWindowTest, ClicksInAResizedWindowTurnTheComicsPages)
+{
+    const engine::Vec2 nextPage = [] {
+        playtest::Driver rehearsal;
+        rehearsal.launch();
+        rehearsal.wait(2);
+        return rehearsal.button("comic").centre;
+    }();
+
+    Process game = launch({}, {display});
+    const std::string window = awaitWindow(game);
+    ASSERT_NE(window, "") << game.errors();
+    EXPECT_THAT(xdotool({"getwindowgeometry", window}), HasSubstr("404x720"));
+
+    // Half scale, between black bars of 300 pixels.
+    xdotool({"windowmove", window, "0", "0", "windowsize", "--sync", window, "975", "667"});
+    const std::string x = std::to_string(std::lround(300 + nextPage.x / 2));
+    const std::string y = std::to_string(std::lround(667 - nextPage.y / 2));
+    EXPECT_TRUE(eventually([&] {
+        xdotool({"mousemove", "--window", window, x, y, "click", "1"});
+        return isSaved("comic") || game.hasEnded();
+    }));
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).getPlain("comic"), engine::Store::Value(true));
+}
+
+TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinimised)
+{
+    Process game = launch({}, {display, "SDL_AUDIODRIVER=none-such"});
+    const std::string window = awaitWindow(game);
+    ASSERT_NE(window, "") << game.errors();
+
+    xdotool({"windowunmap", "--sync", window, "sleep", "0.2"});
+    game.signal(SIGINT);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_THAT(game.errors(), HasSubstr("runs silent"));
+}
+
+} // namespace
