@@ -178,6 +178,7 @@ void Stage::touchDown(const Touch& touch)
     auto listeners = collect(scene_.get(), listens);
     for (auto& node : collect(overlay_.get(), listens))
         listeners.push_back(std::move(node));
+    std::reverse(listeners.begin(), listeners.end());
     touches_.begin(touch, listeners);
 }
 
@@ -206,10 +207,11 @@ void Stage::releaseKey(Key key)
         dialogs.back()->onKeyRelease(key);
         return;
     }
-    const auto listeners = collect(scene_.get(), listens);
-    for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
-        if (!(*listener)->isPaused())
-            (*listener)->onKeyRelease(key);
+    auto listeners = collect(scene_.get(), listens);
+    std::reverse(listeners.begin(), listeners.end());
+    for (const auto& listener : listeners) {
+        if (!listener->isPaused())
+            listener->onKeyRelease(key);
     }
 }
 

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kPixelBudget = std::size_t{32} << 20;
+constexpr std::size_t kPixelBudget = std::size_t{24} << 20;
 
 // A PNG opens with its signature and a header chunk, whose first fields are the size.
 std::optional<Size> peekPngSize(const std::string& file)

@@ -33,12 +33,12 @@ void TouchDispatcher::begin(const Touch& touch, const std::vector<Handle<Node>>&
     // The finger's last release may have been lost.
     cancelEach([&](const Claim& claim) { return claim.touch.finger == touch.finger; });
 
-    for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
-        Node& node = **listener;
+    for (const auto& listener : listeners) {
+        Node& node = *listener;
         const bool swallows = node.touchMode_ == TouchMode::Swallow;
         if (!isReachable(node) || !node.isInView(touch.location) || !node.onTouchBegan(touch))
             continue;
-        claims_.push_back({*listener, touch});
+        claims_.push_back({listener, touch});
         if (swallows)
             return;
     }

@@ -12,7 +12,7 @@ namespace engine {
 
 class TouchDispatcher {
 public:
-    // `listeners` are in draw order.
+    // `listeners` are given topmost first.
     void begin(const Touch& touch, const std::vector<Handle<Node>>& listeners);
     void move(const Touch& touch);
     void end(const Touch& touch);

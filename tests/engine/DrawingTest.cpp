@@ -1,0 +1,186 @@
+#include "engine/ColorLayer.h"
+#include "engine/NineSlice.h"
+#include "engine/ProgressBar.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "tests/engine/StageFixture.h"
+#include "tests/support/Files.h"
+#include "tools/playtest/TemporaryFolder.h"
+
+#include <filesystem>
+#include <map>
+
+namespace engine {
+namespace {
+
+using Picture = std::vector<std::string>;
+
+// Nine pixels, with a clear one at the bottom right.
+constexpr std::string_view kTile = R"(/* XPM */
+static char* tile[] = {
+"3 3 5 1", "R c #FF0000", "G c #00FF00", "B c #0000FF", "W c #FFFFFF", ". c None",
+"RGB",
+"GWG",
+"BG."};
+)";
+
+// A base of the fixture, so that it is there before the engine.
+struct PictureFolder {
+    playtest::TemporaryFolder folder;
+};
+
+// A screen of 6 x 4 pixels.
+class DrawingTest : protected PictureFolder, public StageFixture {
+protected:
+    DrawingTest() : StageFixture({.resourceDirs = {folder.path()}, .screenSize = {6, 4}})
+    {
+        writeFile(folder / "tile.xpm", std::string(kTile));
+    }
+
+    Handle<Sprite> addTile(Vec2 at = {})
+    {
+        return layer->addChild(make<Sprite>("tile.xpm"), {.at = at, .anchor = kBottomLeft});
+    }
+
+    Pixel bottomLeftPixel() { return renderer.draw(stage()).row(3)[0] & 0xFFFFFF; }
+
+    Picture screen()
+    {
+        const std::map<Pixel, char> letters{{0xFF000000, '.'},
+                                            {0xFFFF0000, 'R'},
+                                            {0xFF00FF00, 'G'},
+                                            {0xFF0000FF, 'B'},
+                                            {0xFFFFFFFF, 'W'}};
+        const Bitmap& frame = renderer.draw(stage());
+        Picture picture(frame.height());
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x)
+                picture[y] += letters.contains(frame.row(y)[x]) ? letters.at(frame.row(y)[x]) : '?';
+        }
+        return picture;
+    }
+
+    Renderer renderer;
+};
+
+TEST_F(DrawingTest, SpritesStayCrispAndAreCutAtTheScreensEdges)
+{
+    addTile({-1.3f, 2.4f});
+    addTile({2.6f, 0.2f})->setMirrored(true);
+    EXPECT_EQ(screen(), (Picture{"WG....", "G..BGR", "...GWG", "....GB"}));
+}
+
+TEST_F(DrawingTest, SpritesTurnAndGrow)
+{
+    const auto tile = addTile({0, 3});
+    tile->setRotation(90);
+    EXPECT_EQ(screen(), (Picture{"......", "BGR...", "GWG...", ".GB..."}));
+    tile->setRotation(0);
+    tile->setPosition({0, -1});
+    tile->setScale(2);
+    EXPECT_EQ(screen(), (Picture{"RRGGBB", "GGWWGG", "GGWWGG", "BBGG.."}));
+}
+
+TEST_F(DrawingTest, AShrunkSpriteMixesItsPixels)
+{
+    addTile()->setScale(2.0f / 3);
+    // Blue 9/16, its two green neighbours 3/16 each, and the white middle 1/16.
+    const Pixel pixel = bottomLeftPixel();
+    EXPECT_NEAR(pixel >> 16, 16, 2);
+    EXPECT_NEAR(pixel >> 8 & 0xFF, 112, 2);
+    EXPECT_NEAR(pixel & 0xFF, 159, 2);
+}
+
+TEST_F(DrawingTest, ANineSliceKeepsItsRimAndABarIsCut)
+{
+    const auto frame =
+        layer->addChild(make<NineSlice>("tile.xpm", Size{6, 4}), {.anchor = kBottomLeft});
+    EXPECT_EQ(screen(), (Picture{"RGGGGB", "GWWWWG", "GWWWWG", "BGGGG."}));
+    frame->removeFromParent();
+    layer->addChild(make<ProgressBar>("tile.xpm"))->setPercent(67);
+    EXPECT_EQ(screen(), (Picture{"......", "RG....", "GW....", "BG...."}));
+}
+
+TEST_F(DrawingTest, AScrollViewCutsItsContentOff)
+{
+    const auto view = layer->addChild(make<ScrollView>(Size{3, 2}), {.at = Vec2{1, 1}});
+    view->content().addChild(make<ColorLayer>(Size{20, 20}, kWhite), {.at = Vec2{-9, -9}});
+    EXPECT_EQ(screen(), (Picture{"......", ".WWW..", ".WWW..", "......"}));
+}
+
+TEST_F(DrawingTest, ColourAndOpacityReachChildrenOnlyByCascading)
+{
+    const auto parent = layer->addChild(make<Node>());
+    parent->addChild(make<ColorLayer>(Size{6, 4}, Color{200, 100, 50}));
+    parent->setOpacity(51);
+    parent->setColor({255, 0, 255});
+    EXPECT_EQ(bottomLeftPixel(), 0xC86432U);
+    parent->setCascading(true);
+    EXPECT_EQ(bottomLeftPixel(), 0x28000AU);
+}
+
+TEST_F(DrawingTest, BlendsOverWhatLiesBeneathOrAddsToIt)
+{
+    layer->addChild(make<ColorLayer>(Size{6, 4}, Color{100, 50, 220}));
+    const auto tile = addTile();
+    tile->setOpacity(51);
+    EXPECT_EQ(bottomLeftPixel(), 0x5028E3U);
+    tile->setBlend(Blend::Additive);
+    EXPECT_EQ(bottomLeftPixel(), 0x6432FFU);
+}
+
+TEST_F(DrawingTest, AFadeDarkensTheSceneButNotTheOverlay)
+{
+    layer->addChild(make<ColorLayer>(Size{6, 4}, kWhite));
+    stage().replaceScene(make<Scene>(make<Node>()), 10);
+    engine.step(1);
+    EXPECT_EQ(bottomLeftPixel(), 0xCCCCCCU);
+    stage().overlay().addChild(make<ColorLayer>(Size{6, 4}, kWhite));
+    EXPECT_EQ(bottomLeftPixel(), 0xFFFFFFU);
+}
+
+TEST_F(DrawingTest, AScreenshotHasTheScreensSizeAndLoadsAgain)
+{
+    stage().setDesignSize({100, 2});
+    EXPECT_EQ(stage().visibleSize(), (Size{3, 2}));
+    const auto tile = addTile();
+    ASSERT_TRUE(renderer.savePng(stage(), folder / "shot.png"));
+    EXPECT_FALSE(renderer.savePng(stage(), folder / "no folder/shot.png"));
+
+    stage().setDesignSize({6, 4});
+    tile->setTexture("shot.png");
+    EXPECT_EQ(screen(), (Picture{"GGWWGG", "GGWWGG", "BBGG..", "BBGG.."}));
+}
+
+TEST_F(DrawingTest, MissingAndDamagedPicturesAreReportedAndDrawNothing)
+{
+    ASSERT_TRUE(renderer.savePng(stage(), folder / "cut.png"));
+    std::filesystem::resize_file(folder / "cut.png", 40);
+    layer->addChild(make<Sprite>("absent.png"));
+    const auto cut = layer->addChild(make<Sprite>("cut.png"));
+    EXPECT_EQ(cut->size(), (Size{6, 4}));
+    EXPECT_EQ(resources().missing(), Events{"absent.png"}); // not decoded yet
+
+    EXPECT_EQ(screen(), Picture(4, "......"));
+    EXPECT_FALSE(cut->texture()->decode());
+    EXPECT_EQ(resources().missing(), (Events{"absent.png", "cut.png"}));
+    EXPECT_EQ(Texture::fromBytes("no picture"), nullptr);
+    EXPECT_EQ(Texture::fromBytes(kTile)->size(), (Size{3, 3}));
+}
+
+TEST_F(DrawingTest, APurgeWaitsForTheRemovedNodesAndSparesWhatIsHeld)
+{
+    addTile();
+    textures().purgeUnused();
+    engine.step(0);
+    EXPECT_EQ(textures().count(), 1U);
+    layer->removeAllChildren();
+    textures().purgeUnused();
+    engine.step(0);
+    EXPECT_EQ(textures().count(), 0U);
+}
+
+} // namespace
+} // namespace engine
