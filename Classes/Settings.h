@@ -50,12 +50,12 @@ struct Settings {
     std::string pushSenderId = "000000000000";
 
     // Links.
-    std::string faqHost = "https://rokuzane.example"; // the page is its "/faq"
-    std::string twitterPage = "https://rokuzane.example/twitter";
-    std::string youtubePage = "https://rokuzane.example/video";
+    std::string faqHost = "https://example.org"; // the page is its "/faq"
+    std::string twitterPage = "https://example.org/rokuzane/twitter";
+    std::string youtubePage = "https://example.org/rokuzane/video";
     std::string facebookPageId = "000000000000000";
-    std::string gamePage = "https://rokuzane.example/"; // the link of the hero's share post
-    std::string sharePicture = "https://rokuzane.example/share.png";
+    std::string gamePage = "https://example.org/rokuzane/"; // the link of the hero's share post
+    std::string sharePicture = "https://example.org/rokuzane/share.png";
 
     // Ids at the game service. In the file each is an object keyed by the enumerators' names; an id
     // that is not given is that name.

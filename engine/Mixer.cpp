@@ -15,6 +15,14 @@ constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kEveryChannel = -1;
 
+// The file is closed here, because SDL_mixer leaves one of an unknown format open.
+Mix_Chunk* decodeEffect(const std::string& file)
+{
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+    return source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open()
@@ -81,7 +89,7 @@ bool Mixer::playEffect(const std::string& file, bool loop, unsigned id)
 {
     const auto [entry, isNew] = effects_.try_emplace(file);
     if (isNew)
-        entry->second.reset(Mix_LoadWAV(file.c_str()));
+        entry->second.reset(decodeEffect(file));
     if (!entry->second)
         return false;
 

@@ -77,6 +77,23 @@ TEST_F(AudioTest, MusicThatDoesNotLoopEndsAndABrokenFileIsReported)
     EXPECT_THAT(resources().missing(), ElementsAre("broken.wav"));
 }
 
+TEST(ShippedSounds, AllDecodeAsEffectsAndAsMusic)
+{
+    const Engine engine;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio().openDevice();
+    unsetenv("SDL_AUDIODRIVER");
+
+    const std::filesystem::path click = resources().locate("Sound/button2.mp3").value();
+    for (const auto& file : std::filesystem::directory_iterator(click.parent_path())) {
+        const std::string path = "Sound/" + file.path().filename().string();
+        audio().playEffect(path, false);
+        audio().playMusic(path, true);
+        EXPECT_TRUE(audio().isMusicPlaying()) << path;
+    }
+    EXPECT_THAT(resources().missing(), testing::IsEmpty());
+}
+
 TEST_F(AudioTest, WithoutADeviceEverythingElseHolds)
 {
     openDevice("none-such");
