@@ -27,14 +27,20 @@ public:
     {
         const auto entries = json::elements(document_, name);
         if (entries.empty())
-            engine::log(OruUtils::format("%s: no readable list \"%s\"", path_, name));
+            report("no readable list", name);
         for (const json::Value& entry : entries) {
             if (!take(entry))
-                engine::log(OruUtils::format("%s: a malformed entry in \"%s\"", path_, name));
+                report("a malformed entry in", name);
         }
     }
 
 private:
+    void report(std::string_view fault, std::string_view list) const
+    {
+        engine::log(OruUtils::format("%s: %s \"%s\"", path_, fault, list));
+        engine::resources().reportMissing(path_);
+    }
+
     std::string_view path_;
     json::Document document_;
 };
