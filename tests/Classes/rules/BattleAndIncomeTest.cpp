@@ -19,6 +19,7 @@ protected:
             seen.emplace(damage.size(), damage);
         }
         std::vector<std::string> values;
+        values.reserve(seen.size());
         for (const auto& entry : seen)
             values.push_back(entry.second);
         return values;
