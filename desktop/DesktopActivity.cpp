@@ -70,7 +70,8 @@ utsname systemFacts()
 
 void offerPurchase(Arguments arguments)
 {
-    showStandInSheet("ストア", OruUtils::format("「%s」を購入しますか？", textAt(arguments, 0)),
+    showStandInSheet("ストア",
+                     OruUtils::format("この商品を購入しますか？\n%s", textAt(arguments, 0)),
                      [](bool bought) {
                          OruGooglePlay::CBReceiveAds(bought ? OruGooglePlay::RESULT_PURCHASED
                                                             : OruGooglePlay::RESULT_CANCELLED);
