@@ -54,8 +54,9 @@ inline constexpr EncipheredValue kTotalFloors{"d_total_stage"};
 inline constexpr EncipheredValue kLifeNumber{"d_revival"};
 
 // Online features.
-inline constexpr EncipheredValue kUsedCoupons{"k_qr"};  // codes in capitals, joined by ","
-inline constexpr EncipheredValue kSaveVersion{"k_jkl"}; // of the cloud save, as the server counts
+inline constexpr EncipheredValue kUsedCoupons{"k_qr"};   // codes in capitals, joined by ","
+inline constexpr EncipheredValue kSaveVersion{"k_jkl"};  // of the cloud save, as the server counts
+inline constexpr EncipheredValue kOwedRewards{"k_owed"}; // paid for, and not yet taken
 
 // The fight in progress. Hit points of "0" ask for a fresh monster.
 inline constexpr PlainText kMonsterHp{"k_wx3", "0"};

@@ -1,0 +1,156 @@
+#include "Classes/scene/AppDelegate.h"
+
+#include "Classes/OruAppsFlyer.h"
+#include "Classes/OruFacebook.h"
+#include "Classes/OruFyber.h"
+#include "Classes/OruGooglePlay.h"
+#include "Classes/OruNative.h"
+#include "Classes/OruTapjoy.h"
+#include "Classes/OruUtils.h"
+#include "Classes/Settings.h"
+#include "Classes/costume/CostumeScene.h"
+#include "Classes/popups/GameServer.h"
+#include "Classes/rules/DataManager.h"
+#include "Classes/rules/Language.h"
+#include "Classes/rules/StoreKeys.h"
+#include "Classes/scene/HelloWorld.h"
+#include "Classes/scene/MainScene.h"
+#include "Classes/scene/Player.h"
+#include "engine/Http.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size designSize{750, 1334};
+constexpr int kSaveFormatVersion = 4;
+constexpr float kReturnFadeSeconds = 1;
+
+void migrateSaveFormat()
+{
+    const int version = StoreKey::kFormatVersion.get();
+    if (version >= kSaveFormatVersion)
+        return;
+    if (version != 0)
+        StoreKey::kMigrated.set(true);
+    StoreKey::kFormatVersion.set(kSaveFormatVersion);
+}
+
+// The numbers of a version without its trailing zeros, so that 1.2 equals 1.2.0.
+std::optional<std::vector<std::int64_t>> parseVersion(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    std::vector<std::int64_t> numbers;
+    for (const auto& piece : OruUtils::split(OruUtils::TrimRight(text, kBlanks), '.')) {
+        if (piece.empty() || piece.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        numbers.push_back(OruUtils::toInt64(piece));
+    }
+    if (numbers.empty())
+        return std::nullopt;
+    while (!numbers.empty() && numbers.back() == 0)
+        numbers.pop_back();
+    return numbers;
+}
+
+// The costume room stores every change as it is made, and the title has nothing to store.
+HelloWorld* gameInPlay()
+{
+    return CostumeScene::getInstance() ? nullptr : HelloWorld::getInstance();
+}
+
+} // namespace
+
+SurfaceFormat AppDelegate::surfaceFormat() const
+{
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppDelegate::onLaunch()
+{
+    stage().setDesignSize(designSize);
+    applyBatterySetting();
+    startServices();
+    DataManager::loadAllData();
+    migrateSaveFormat();
+    stage().replaceScene(MainScene::createScene());
+
+    const Settings& settings = Settings::current();
+    GameVersionCheck(settings.inAppServer + "/inapp/gamerokuzane/version.php");
+    GameCouponCheck(GameServer::address("/couponnew/" + OruNative::GetGameVersion()));
+    return true;
+}
+
+void AppDelegate::startServices() const
+{
+    const Settings& settings = Settings::current();
+    OruFacebook::FacebookInit();
+    OruAppsFlyer::Initialize(settings.appsFlyerDevKey, settings.packageId);
+    OruFyber::Initialize(settings.fyberAppId, settings.fyberSecurityToken);
+    Language::LoadAllText();
+    OruTapjoy::Connect(settings.tapjoySdkKey);
+    OruTapjoy::SetTapjoyGcmSenderId(settings.pushSenderId);
+    if (!splashFinished) {
+        OruGooglePlay::SetupGooglePlus();
+        OruGooglePlay::LoginGameCenter();
+    }
+}
+
+void AppDelegate::onEnterBackground()
+{
+    if (!gameInPlay())
+        return;
+    DataManager::saveQuestTime();
+    DataManager::saveAllData();
+}
+
+void AppDelegate::onEnterForeground()
+{
+    HelloWorld* game = gameInPlay();
+    if (!game)
+        return;
+    userInfo().resetEveryThing();
+    DataManager::loadAllData();
+    game->drawQuestTime();
+    game->nextFrame(&HelloWorld::showBackgroundQuest);
+}
+
+void AppDelegate::finishSplash()
+{
+    stage().replaceScene(HelloWorld::createScene());
+    splashFinished = true;
+}
+
+void AppDelegate::ShowCostumeToGameScene()
+{
+    stage().replaceScene(HelloWorld::createScene(), kReturnFadeSeconds);
+}
+
+void AppDelegate::applyBatterySetting()
+{
+    setFrameInterval(StoreKey::kBatterySaver.get() ? 1.0 / 30 : 1.0 / 60);
+}
+
+void AppDelegate::GameVersionCheck(const std::string& url)
+{
+    http().send({.url = url + "?platform=android"}, [](const HttpResponse& response) {
+        if (response.succeeded && isNewerVersion(response.text(), OruNative::GetGameVersion()))
+            OruNative::ShowUpdateAlert(Settings::current().storeLink());
+    });
+}
+
+void AppDelegate::GameCouponCheck(const std::string& url)
+{
+    http().send({.url = url}, [](const HttpResponse& response) {
+        if (response.succeeded && getInstance())
+            getInstance()->couponEnabled = OruUtils::toInt(response.text()) != 0;
+    });
+}
+
+bool AppDelegate::isNewerVersion(std::string_view offered, std::string_view installed)
+{
+    const auto theirs = parseVersion(offered);
+    const auto ours = parseVersion(installed);
+    return theirs && ours && *theirs > *ours;
+}

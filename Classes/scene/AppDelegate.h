@@ -1,0 +1,40 @@
+// The game as the engine sees it: launch, background and foreground, the hand-overs to the game
+// scene, and the two questions that every launch asks of the servers.
+#pragma once
+
+#include "Classes/scene/LiveInstance.h"
+#include "engine/Application.h"
+
+#include <string>
+#include <string_view>
+
+class AppDelegate : public engine::Application, public LiveInstance<AppDelegate> {
+public:
+    engine::SurfaceFormat surfaceFormat() const override;
+    bool onLaunch() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
+
+    // Each replaces the running scene by a new game scene.
+    void finishSplash();
+    void ShowCostumeToGameScene();
+    void ShowPrisonToGameScene() { ShowCostumeToGameScene(); }
+
+    // Everything ships with the game, so there is no download to finish.
+    void finishDownload() {}
+
+    // Halves the frame rate while the player has the battery saver on.
+    static void applyBatterySetting();
+
+    // A request that fails changes nothing and shows nothing.
+    static void GameVersionCheck(const std::string& url);
+    static void GameCouponCheck(const std::string& url);
+    // Compares dot-separated numbers; false when either text is no version.
+    static bool isNewerVersion(std::string_view offered, std::string_view installed);
+
+    bool splashFinished = false;
+    bool couponEnabled = false; // the game menu offers coupons only once the server has said so
+
+private:
+    void startServices() const;
+};
