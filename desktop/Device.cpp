@@ -1,11 +1,7 @@
 #include "desktop/Device.h"
 
 #include "engine/Stage.h"
-#if __has_include("jni/ApplicationHook.h")
 #include "jni/ApplicationHook.h"
-#else
-std::unique_ptr<engine::Application> createApplication();
-#endif
 
 #include <filesystem>
 #include <fstream>

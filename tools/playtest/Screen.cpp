@@ -1,13 +1,8 @@
 #include "tools/playtest/Screen.h"
 
-#if __has_include("Classes/costume/CostumeScene.h") &&                                             \
-                  __has_include("Classes/scene/HelloWorld.h") &&                                   \
-                                __has_include("Classes/scene/MainScene.h")
 #include "Classes/costume/CostumeScene.h"
 #include "Classes/scene/HelloWorld.h"
 #include "Classes/scene/MainScene.h"
-#define HAS_SCENES
-#endif
 #include "engine/Label.h"
 #include "engine/Stage.h"
 
@@ -19,7 +14,7 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-[[maybe_unused]] bool isOnStage(const Node* layer)
+bool isOnStage(const Node* layer)
 {
     return layer && layer->parent() && layer->parent() == stage().runningScene();
 }
@@ -66,10 +61,8 @@ Screen readScreen()
 {
     Screen screen;
     screen.scene = runningSceneName();
-#ifdef HAS_SCENES
     if (const HelloWorld* game = HelloWorld::getInstance(); isOnStage(game))
         screen.backState = static_cast<int>(game->backState);
-#endif
     screen.nodes = Stage::nodeCount();
     stage().visitShown([&screen](const Node& node) { note(node, screen); });
     return screen;
@@ -77,14 +70,12 @@ Screen readScreen()
 
 std::string_view runningSceneName()
 {
-#ifdef HAS_SCENES
     if (isOnStage(HelloWorld::getInstance()))
         return "game";
     if (isOnStage(CostumeScene::getInstance()))
         return "costume";
     if (isOnStage(MainScene::getInstance()))
         return "title";
-#endif
     return {};
 }
 
