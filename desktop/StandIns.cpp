@@ -3,6 +3,7 @@
 #include "Classes/Settings.h"
 #include "desktop/DesktopActivity.h"
 #include "desktop/DesktopOfferWall.h"
+#include "desktop/LocalServers.h"
 #include "engine/Store.h"
 
 #include <stdexcept>
@@ -35,10 +36,11 @@ bool saveIsUnderAnotherKey()
 } // namespace
 
 struct StandIns::Services {
-    explicit Services(const std::filesystem::path& dataDir) : activity(dataDir) {}
+    explicit Services(const std::filesystem::path& dataDir) : activity(dataDir), servers(dataDir) {}
 
     DesktopActivity activity;
     DesktopOfferWall offerWall;
+    LocalServers servers;
 };
 
 StandIns::StandIns(const std::filesystem::path& dataDir)

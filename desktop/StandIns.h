@@ -1,5 +1,5 @@
 // The desktop's stand-ins for the phone: while this object lives, the bridge services reach an
-// activity and an offer wall written in C++.
+// activity and an offer wall written in C++, and a server that is not set is a local one.
 #pragma once
 
 #include <filesystem>

@@ -16,6 +16,7 @@ std::time_t Clock::now() const
 {
     if (!simulated_)
         return std::time(nullptr);
+    const std::scoped_lock lock(mutex_);
     return start_ + static_cast<std::time_t>(std::floor(elapsed_ + kRoundingSlack));
 }
 
@@ -29,11 +30,13 @@ std::tm Clock::localTime() const
 
 void Clock::advance(double seconds)
 {
+    const std::scoped_lock lock(mutex_);
     elapsed_ += seconds;
 }
 
 void Clock::set(std::time_t time)
 {
+    const std::scoped_lock lock(mutex_);
     start_ = time;
     elapsed_ = 0;
 }

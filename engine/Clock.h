@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <mutex>
 
 namespace engine {
 
@@ -10,6 +11,7 @@ public:
     // Either kind starts at the real time.
     explicit Clock(bool simulated);
 
+    // Any thread may ask.
     std::time_t now() const;
     std::tm localTime() const;
 
@@ -19,6 +21,7 @@ public:
 
 private:
     bool simulated_;
+    mutable std::mutex mutex_;
     std::time_t start_;
     double elapsed_ = 0;
 };

@@ -1,0 +1,27 @@
+// The stand-in for the game server and the in-app server: real HTTP on a free port of 127.0.0.1.
+// While it lives, it takes the place in the settings of whichever of the two is not set; with both
+// set it does not start.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+class LocalServers {
+public:
+    // Make it after the engine, whose clock tells it the day, and let it go before the engine.
+    // Cloud saves and attendance are kept in `dataDir`; an empty path keeps them in memory.
+    explicit LocalServers(const std::filesystem::path& dataDir);
+    ~LocalServers();
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener_;
+    std::vector<std::string*> filledSettings_;
+};
+
+} // namespace desktop
