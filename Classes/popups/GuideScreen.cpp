@@ -144,6 +144,7 @@ void GuideScreen::awaitRow()
     }
     Button& button = waitsForRun ? *row.iconItem : *row.upgradeButton;
     Sprite& arrow = attachMark(button, kArrow, button.pointAt(kTop) + Vec2{0, 40});
+    arrow.setName("tutorialArrow");
     arrow.setColor({255, 0, 0});
     arrow.runAction(bobbing());
 }

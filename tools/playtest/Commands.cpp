@@ -2,11 +2,13 @@
 
 #include "tools/playtest/Answers.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/GuideFollower.h"
 
 #include <rapidjson/document.h>
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <iomanip>
 #include <iostream>
@@ -43,6 +45,8 @@ public:
     }
 
     engine::Vec2 point() { return {static_cast<float>(number()), static_cast<float>(number())}; }
+
+    int whole() { return static_cast<int>(std::clamp<double>(number(), INT_MIN, INT_MAX)); }
 
     double seconds()
     {
@@ -152,6 +156,10 @@ constexpr Command kCommands[] = {
     {"down X Y", "put the finger down", [](Call& c) { c.driver.fingerDown(c.words.point()); }},
     {"move X Y", "move the finger", [](Call& c) { c.driver.fingerMove(c.words.point()); }},
     {"up X Y", "lift the finger", [](Call& c) { c.driver.fingerUp(c.words.point()); }},
+    {"follow-guide", "do what the guided tutorial asks, to its end",
+     [](Call& c) { followGuide(c.driver); }},
+    {"follow-guide STEP", "the same, until that step is shown",
+     [](Call& c) { followGuide(c.driver, c.words.whole()); }},
     {"screen", "list the labels and buttons in view",
      [](Call& c) { c.answer = screenAnswer(c.driver.screen()); }},
     {"shot FILE", "write the screen as a PNG", [](Call& c) { c.driver.shot(c.words.rest()); }},
