@@ -14,7 +14,7 @@ from sequencer import render
 from synth import RATE, amplitude, samples
 
 FOLDER = Path(__file__).resolve().parents[2] / "Resources" / "Sound"
-MUSIC_LEVEL = -23  # decibels below full scale, over the whole song
+MUSIC_LEVEL = -24  # decibels below full scale, over the whole song
 HIGHEST_PEAK = -4  # leaves room for sounds that play together
 MOMENT = 0.05  # seconds over which an effect's loudness is taken
 

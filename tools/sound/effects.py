@@ -3,10 +3,10 @@
 from synth import Voice, after, chime, echo, mix, noise, pulse, saw, square, triangle
 
 # How loud an effect's loudest moment is, in decibels below full scale.
-CONSTANT = -26
-FREQUENT = -22
-OCCASIONAL = -19
-RARE = -16
+CONSTANT = -22
+FREQUENT = -19
+OCCASIONAL = -17
+RARE = -15
 
 BLIP = Voice(square, brightness=2200, attack=0.002, decay=0.035, release=0.015)
 THUMP = Voice(triangle, attack=0.002, decay=0.035)

@@ -22,7 +22,7 @@ def prison():
     lead = Player(REED, 0.8, pan=-0.1, legato=0.8, echo=0.12)
     whistle = Player(FLUTE, 0.7, pan=-0.1, echo=0.15)
     second = Player(FLUTE, 0.36, pan=0.4)
-    bells = Player(BELL, 0.22, pan=0.45, lowest="F4")
+    bells = Player(BELL, 0.22, pan=0.45, lowest="F3")
     pah = Player(PLUCK, 0.42, pan=-0.4, lowest="A3")
     oom = Player(TUBA, 0.95, lowest="C2")
     drums = Player(None, 0.7, pan=0.1)
@@ -66,7 +66,7 @@ def boss():
     """A chase in E minor over a motor of eighth notes, opening into a heroic middle."""
     lead = Player(HORN, 0.8, pan=-0.1, echo=0.15)
     second = Player(REED, 0.3, pan=-0.45)
-    ripple = Player(PLUCK, 0.3, pan=0.45, lowest="B3")
+    ripple = Player(PLUCK, 0.34, pan=0.45, lowest="E3")
     bass = Player(MOTOR, 0.9, lowest="B1", legato=0.75)
     drums = Player(None, 0.85)
 
