@@ -22,11 +22,15 @@ Words operator+(Words words, const Words& more)
 // The real program, in a home of its own.
 class LauncherTest : public testing::Test {
 protected:
+    // SDL unloads the D-Bus library without having it free its tables.
+    LauncherTest() { writeFile(home / "known-leaks", "leak:libdbus-1.so\n"); }
+
     Process launch(const Words& options = {}, const Words& environment = {}) const
     {
         return Process(Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
                              "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-                             "XDG_DATA_HOME=" + home.path()} +
+                             "XDG_DATA_HOME=" + home.path(),
+                             "LSAN_OPTIONS=suppressions=" + home / "known-leaks"} +
                        environment + Words{builtProgram("rokuzane")} + options);
     }
 
