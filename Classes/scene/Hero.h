@@ -29,9 +29,18 @@ public:
     static std::string weaponFrames(E_EQUIP weapon, std::string_view motion = "walk");
 
     // What to run at the end of a swing, a walk and the stairs.
-    void setAttackCallBackListener(engine::Action action) { attackCallBackListener = action; }
-    void setMoveCallBackListener(engine::Action action) { moveCallBackListener = action; }
-    void setUpstairsCallBackListener(engine::Action action) { upstairsCallBackListener = action; }
+    void setAttackCallBackListener(engine::Action action)
+    {
+        attackCallBackListener = std::move(action);
+    }
+    void setMoveCallBackListener(engine::Action action)
+    {
+        moveCallBackListener = std::move(action);
+    }
+    void setUpstairsCallBackListener(engine::Action action)
+    {
+        upstairsCallBackListener = std::move(action);
+    }
 
     // Motions. He walks in from the left on a floor's first step, and on the spot on the others.
     void move() override;
