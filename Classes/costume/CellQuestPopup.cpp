@@ -7,7 +7,8 @@
 
 using namespace engine;
 
-CellQuestPopup::CellQuestPopup(ScrollView& table, Size size, Callback onReceive) : Node(size)
+CellQuestPopup::CellQuestPopup(ScrollView& table, Size size, Callback onCollect)
+    : Node(size), callback(std::move(onCollect))
 {
     auto bar = addChild(make<Sprite>("Assets/prison/quest_bar.png"), {.at = pointAt(kCentre)});
     titleLabel = bar->addChild(textLabel("", 22), {.at = bar->pointAt({0.3f, 0.7f})});
@@ -20,12 +21,16 @@ CellQuestPopup::CellQuestPopup(ScrollView& table, Size size, Callback onReceive)
 
     const Placement reward{.at = bar->pointAt({0.83f, 0.5f})};
     receiveButton =
-        bar->addChild(JxScrollButton::create(
-                          table, make<Sprite>("Assets/prison/btn_on.png"),
-                          [this, callback = std::move(onReceive)](auto&) { callback(*quest); }),
+        bar->addChild(JxScrollButton::create(table, make<Sprite>("Assets/prison/btn_on.png"),
+                                             [this](auto&) { onReceive(); }),
                       reward);
     receiveButton->createLabel(Language::Trans("보상받기"), kTextFont, 24);
     rewardLabel = bar->addChild(textLabel("", 24, kWhite, Align::Centre), reward);
+}
+
+void CellQuestPopup::onReceive()
+{
+    callback(*quest);
 }
 
 std::string CellQuestPopup::rewardText(const Model::InfoQuest& mission, std::string_view separator)

@@ -11,7 +11,7 @@ class CellQuestPopup : public engine::Node {
 public:
     using Callback = std::function<void(const Model::InfoQuest&)>;
 
-    CellQuestPopup(engine::ScrollView& table, engine::Size size, Callback onReceive);
+    CellQuestPopup(engine::ScrollView& table, engine::Size size, Callback onCollect);
 
     // The mission outlives the row.
     void redrawCell(const Model::InfoQuest& mission);
@@ -20,6 +20,9 @@ public:
     static std::string rewardText(const Model::InfoQuest& mission, std::string_view separator);
 
 private:
+    void onReceive();
+
+    const Callback callback;
     const Model::InfoQuest* quest = nullptr;
     engine::Handle<engine::Label> titleLabel;
     engine::Handle<engine::ProgressBar> gauge;

@@ -11,6 +11,8 @@
 #include "Classes/scene/Hero.h"
 #include "Classes/scene/Player.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -29,6 +31,7 @@ constexpr Tab kTabs[] = {
     {"CAPE", COSTUME_CAPE, "Assets/costume/icon_cape.png"},
     {"JEWEL", COSTUME_JEWEL, "Assets/costume/icon_jewel.png"},
 };
+constexpr std::string_view kCloseName = "CLOSE";
 
 } // namespace
 
@@ -70,19 +73,17 @@ void CostumeScene::initUI()
     gemLabel = gems->addChild(numberLabel("0", 40, kGemColor),
                               {gems->pointAt(kRight) - Vec2{0, 3}, kLeft});
 
+    const ButtonHandler onPress = [this](auto& sender) { onButtonTouched(sender); };
     for (const E_GAME_STATE state : {HEAD, BODY, CAPE, HAND, FOOT, JEWEL}) {
         const Tab& tab = kTabs[state];
-        auto button = tabButton(tab.name, [this, state](auto&) {
-            SoundManager::SoundEffectStart(kClickSound);
-            changeGameState(state);
-        });
+        auto button = tabButton(tab.name, onPress);
         button->addChild(make<Sprite>(tab.icon), {.at = button->pointAt(kCentre)});
         menu_->addChild(button, tabSlot(tab.part - COSTUME_HEAD));
     }
 
     constexpr std::string_view kExit = "Assets/costume/btn_exit_2.png";
-    auto close = steadyButton(kExit, kExit, [this](auto& sender) { onClose(sender); });
-    close->setName("CLOSE");
+    auto close = steadyButton(kExit, kExit, onPress);
+    close->setName(std::string(kCloseName));
     menu_->addChild(close,
                     {Vec2{width() - close->width(), height() - 0.7f * topAreaSize.height}, kRight});
 }
@@ -119,15 +120,25 @@ void CostumeScene::changeGameState(E_GAME_STATE tab)
 {
     gameState = tab;
     highlightTab(*menu_, kTabs[tab].name);
-    for (const auto& view : tabViews)
-        view->setVisible(view == tabViews[tab]);
+    showTable();
 }
 
-void CostumeScene::onClose(OruNode::OruMenuItem& sender)
+void CostumeScene::showTable()
+{
+    for (const auto& view : tabViews)
+        view->setVisible(view == tabViews[gameState]);
+}
+
+void CostumeScene::onButtonTouched(OruNode::OruMenuItem& sender)
 {
     SoundManager::SoundEffectStart(kClickSound);
-    sender.setEnabled(false);
-    AppDelegate::getInstance()->ShowCostumeToGameScene();
+    if (const Tab* tab = std::ranges::find(kTabs, sender.name(), &Tab::name);
+        tab != std::end(kTabs)) {
+        changeGameState(static_cast<E_GAME_STATE>(tab - kTabs));
+    } else if (sender.name() == kCloseName) {
+        sender.setEnabled(false);
+        AppDelegate::getInstance()->ShowCostumeToGameScene();
+    }
 }
 
 void CostumeScene::onChangeCostume()
@@ -146,16 +157,17 @@ void CostumeScene::drawCostumeCoin()
 
 void CostumeScene::showAskBuyCostume(CellCostume& row)
 {
-    auto popup = addChild(make<Popup>(kQuestionFrame), {.z = Z_POPUP});
-    question_ = popup;
-    popup->addTitle(row.costume.title);
-    popup->addText(Language::Trans("정말 구매하시겠습니까?"), 32, {0.5f, 0.55f});
-    popup->addYesNo(
-        [this, &row](auto&) {
-            removeGachaPopup();
-            row.requestCostumeBuyData();
-        },
-        [this](auto&) { removeGachaPopup(); }, 0.18f);
+    question_ = addChild(make<Popup>(kQuestionFrame), {.z = Z_POPUP});
+    question_->addTitle(row.costume.title);
+    question_->addText(Language::Trans("정말 구매하시겠습니까?"), 32, {0.5f, 0.55f});
+    question_->addYesNo([this, &row](auto&) { onBuyCostumeConfirmed(row); },
+                        [this](auto&) { removeGachaPopup(); }, 0.18f);
+}
+
+void CostumeScene::onBuyCostumeConfirmed(CellCostume& row)
+{
+    removeGachaPopup();
+    row.requestCostumeBuyData();
 }
 
 void CostumeScene::removeGachaPopup()

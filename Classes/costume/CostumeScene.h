@@ -12,6 +12,7 @@
 #include <vector>
 
 class CellCostume;
+class Popup;
 
 namespace Model {
 class Hero;
@@ -36,14 +37,17 @@ private:
     void initUI();
     void createTable();
     void createHero();
-    void onClose(OruNode::OruMenuItem& sender);
-    void onChangeCostume();
+    void showTable();
     void drawCostumeCoin();
+
+    void onButtonTouched(OruNode::OruMenuItem& sender);
+    void onChangeCostume();
+    void onBuyCostumeConfirmed(CellCostume& row);
     void removeGachaPopup();
 
     engine::Size topAreaSize;
     engine::Handle<engine::Node> menu_;
     engine::Handle<engine::Label> gemLabel;
     std::array<engine::Handle<engine::ScrollView>, 6> tabViews;
-    engine::Handle<engine::Node> question_;
+    engine::Handle<Popup> question_;
 };

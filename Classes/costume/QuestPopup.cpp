@@ -87,5 +87,10 @@ void QuestPopup::showQuestRecvPopup(const Model::InfoQuest& mission)
                       Language::Trans("획득하셨습니다!"),
                   32, {0.5f, 0.55f})
         ->setMaxLineWidth(std::trunc(0.8f * rewardPopup->panel().width()));
-    rewardPopup->addOk([this](auto&) { dismiss(rewardPopup); });
+    rewardPopup->addOk([this](auto&) { onRecvPopup(); });
+}
+
+void QuestPopup::onRecvPopup()
+{
+    dismiss(rewardPopup);
 }

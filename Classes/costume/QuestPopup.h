@@ -16,6 +16,7 @@ private:
     void initUI();
     void initTable();
     void showQuestRecvPopup(const Model::InfoQuest& mission);
+    void onRecvPopup();
 
     int numberOfCellsInTableView() const override;
     engine::Size cellSizeForTable(const engine::TableView& table) const override;

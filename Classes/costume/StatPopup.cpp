@@ -35,15 +35,10 @@ std::string damagePerSecond(bool isHero, double secondsPerBlow)
                                static_cast<int>(1.0 / secondsPerBlow * 100.0));
 }
 
-std::string floorFigure()
-{
-    return std::to_string(userInfo().getFloor());
-}
-
-std::string damageFigure()
+std::string damageFigure(bool withChick)
 {
     std::string damage = damagePerSecond(true, userInfo().getAttackSpeed());
-    if (userInfo().getPet(PET_CHICK))
+    if (withChick)
         damage = OruUtils::bigAddNum(damage,
                                      damagePerSecond(false, GameData::GetPetCoolTime(PET_CHICK)));
     return OruUtils::convertNumberToShort(damage) + "/s";
@@ -56,25 +51,9 @@ std::string incomeFigure()
     return OruUtils::convertNumberToShort(OruUtils::bigSubNum(income, "10")) + "/s";
 }
 
-std::string killFigure()
-{
-    return OruUtils::convertNumberToShort(GameData::GetMonsterEarnMoney());
-}
-
-struct Figure {
-    std::string_view nameKey;
-    std::string (*value)();
-};
-constexpr Figure kFigures[] = {
-    {"현재 층수", floorFigure},
-    {"공격력", damageFigure},
-    {"퀘스트보상", incomeFigure},
-    {"적처리보상", killFigure},
-};
-
 } // namespace
 
-StatPopup::StatPopup() : Popup(kFrame)
+StatPopup::StatPopup() : Popup(kFrame), hasChick_(userInfo().getPet(PET_CHICK))
 {
     addTitle(Language::Trans("스탯"), 34);
     addHero();
@@ -100,18 +79,26 @@ void StatPopup::addHero()
 
 void StatPopup::addFigures()
 {
-    for (int i = 0; i < std::ssize(kFigures); ++i) {
-        const float y = 0.89f - 0.03f * static_cast<float>(i);
-        add(make<Sprite>(numberedPicture("Assets/stat/icon_", i + 1)), {0.51f, y});
-        add(textLabel(Language::Trans(kFigures[i].nameKey), 30), {0.55f, y}, kLeft);
-        values_[i] = add(textLabel("", 30, kAccentColor), {0.78f, y}, kLeft);
-    }
+    floorLabel_ = addFigure(0, Language::Trans("현재 층수"));
+    damageLabel_ = addFigure(1, Language::Trans("공격력"));
+    incomeLabel_ = addFigure(2, Language::Trans("퀘스트보상"));
+    killGoldLabel_ = addFigure(3, Language::Trans("적처리보상"));
+}
+
+Handle<Label> StatPopup::addFigure(int line, std::string name)
+{
+    const float y = 0.89f - 0.03f * static_cast<float>(line);
+    add(make<Sprite>(numberedPicture("Assets/stat/icon_", line + 1)), {0.51f, y});
+    add(textLabel(std::move(name), 30), {0.55f, y}, kLeft);
+    return add(textLabel("", 30, kAccentColor), {0.78f, y}, kLeft);
 }
 
 void StatPopup::scheduleStatDraw()
 {
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        values_[i]->setText(kFigures[i].value());
+    floorLabel_->setText(std::to_string(userInfo().getFloor()));
+    damageLabel_->setText(damageFigure(hasChick_));
+    incomeLabel_->setText(incomeFigure());
+    killGoldLabel_->setText(OruUtils::convertNumberToShort(GameData::GetMonsterEarnMoney()));
 }
 
 void StatPopup::addHeading(std::string_view key, float height)

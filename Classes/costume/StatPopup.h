@@ -4,8 +4,6 @@
 
 #include "Classes/popups/Popup.h"
 
-#include <array>
-
 class StatPopup : public Popup {
 public:
     StatPopup();
@@ -16,9 +14,14 @@ private:
     void addArtifacts();
     void addPets();
     void addCostumes();
+    engine::Handle<engine::Label> addFigure(int line, std::string name); // gives the value's label
     void addHeading(std::string_view key, float height);
     void addLevelBox(engine::Vec2 at, std::string_view icon, int level, int maxLevel);
     void scheduleStatDraw();
 
-    std::array<engine::Handle<engine::Label>, 4> values_;
+    const bool hasChick_; // like the boxes, as it was at the opening
+    engine::Handle<engine::Label> floorLabel_;
+    engine::Handle<engine::Label> damageLabel_;
+    engine::Handle<engine::Label> incomeLabel_;
+    engine::Handle<engine::Label> killGoldLabel_;
 };
