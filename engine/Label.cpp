@@ -71,6 +71,12 @@ void Label::setVerticalAlign(VerticalAlign align)
     verticalAlign_ = align;
 }
 
+void Label::setOutline(int pixels)
+{
+    if (std::exchange(outline_, pixels) != pixels)
+        image_.reset();
+}
+
 void Label::invalidate()
 {
     layout_.reset();
@@ -95,8 +101,11 @@ void Label::draw(Canvas& canvas) const
         image_.reset(); // or a long list would hold the pixels of every row ever seen
         return;
     }
-    if (!image_)
+    if (!image_) {
         image_ = layout().rasterise(align_, box.width);
+        if (outline_ > 0)
+            image_ = outlined(*image_, outline_);
+    }
     const PixelRect ink = image_->place;
     canvas.draw(image_->image, image_->image.bitmap.bounds(),
                 {{static_cast<float>(ink.x), top - static_cast<float>(ink.bottom())},

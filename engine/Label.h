@@ -28,6 +28,8 @@ public:
     void setMaxLineWidth(float width);
     void setAlign(Align align);                 // Left until set
     void setVerticalAlign(VerticalAlign align); // Top until set
+    // A black rim around the letters, for text over a busy picture. It adds nothing to the size.
+    void setOutline(int pixels);
 
 protected:
     void draw(Canvas& canvas) const override;
@@ -40,6 +42,7 @@ private:
     Handle<Font> font_;
     Size box_; // a side of 0 follows the text
     float maxLineWidth_ = 0;
+    int outline_ = 0;
     Align align_ = Align::Left;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
     mutable std::optional<TextLayout> layout_;

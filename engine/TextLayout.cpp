@@ -76,6 +76,29 @@ void stamp(Bitmap& bitmap, const Mask& mask, int left, int top)
 
 } // namespace
 
+TextImage outlined(const TextImage& text, int rim)
+{
+    constexpr Pixel kAlpha = 0xFF000000;
+    const Bitmap& ink = text.image.bitmap;
+    Bitmap bitmap(ink.width() + 2 * rim, ink.height() + 2 * rim);
+    const auto overlay = [&](int dx, int dy, auto combine) {
+        for (int y = 0; y < ink.height(); ++y) {
+            Pixel* row = bitmap.row(y + rim + dy) + rim + dx;
+            std::transform(row, row + ink.width(), ink.row(y), row, combine);
+        }
+    };
+    for (int dy = -rim; dy <= rim; ++dy) {
+        for (int dx = -rim; dx <= rim; ++dx) {
+            if (dx * dx + dy * dy <= rim * (rim + 1))
+                overlay(dx, dy, [](Pixel old, Pixel top) { return std::max(old, top & kAlpha); });
+        }
+    }
+    overlay(0, 0, [](Pixel old, Pixel top) { return old | (top & ~kAlpha); });
+
+    const PixelRect place{text.place.x - rim, text.place.y - rim, bitmap.width(), bitmap.height()};
+    return {{std::move(bitmap), false}, place};
+}
+
 TextLayout::TextLayout(std::string_view text, Font& font, float maxWidth) : font_(&font)
 {
     const std::u32string characters = decode(text);

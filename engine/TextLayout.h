@@ -20,6 +20,9 @@ struct TextImage {
     PixelRect place; // from the top left corner of the first line's box
 };
 
+// The same text with a black rim of that many pixels, which stays black under any tint.
+TextImage outlined(const TextImage& text, int rim);
+
 class TextLayout {
 public:
     struct Line {

@@ -37,7 +37,7 @@ void HelloWorld::initUI()
 
     const auto addHeading = [this](float fontSize, float belowTop) {
         return addChild(
-            textLabel("", fontSize, kWhite, Align::Centre),
+            withOutline(textLabel("", fontSize, kWhite, Align::Centre)),
             {.at = pointAt(kTop) - Vec2{0, belowTop}, .anchor = kTop, .z = Z_BATTLE_LABELS});
     };
     floorLabel = addHeading(28, 15);
@@ -81,8 +81,8 @@ void HelloWorld::addCounters()
                               {Vec2{goldIconWidth + gap, icon->height() / 2 - 5}, kLeft});
     };
     goldLabel = addCounter(GOODS_GOLD, 0.03f, 20);
-    keyLabel = addCounter(GOODS_KEY, 0.4f, 0);
-    gemLabel = addCounter(GOODS_GEM, 0.7f, 0);
+    keyLabel = addCounter(GOODS_KEY, 0.4f, 8);
+    gemLabel = addCounter(GOODS_GEM, 0.7f, 8);
     gemLabel->parent()->setName("GEM");
 }
 
@@ -92,7 +92,7 @@ void HelloWorld::addBoostIcons()
     for (std::size_t i = 0; i < boostDisplays_.size(); ++i) {
         auto& [icon, label] = boostDisplays_[i];
         icon = addChild(make<Sprite>(kBoosts[i].icon), {corner, kTopLeft, Z_BATTLE_LABELS});
-        label = icon->addChild(textLabel("", 16), {Vec2{icon->width() / 2, -6}, kTop});
+        label = icon->addChild(withOutline(textLabel("", 16)), {Vec2{icon->width() / 2, -6}, kTop});
         corner.x += icon->width() + 5;
     }
 }
@@ -103,7 +103,9 @@ void HelloWorld::initBottomAddUI()
     auto bar = addChild(OruMenu::create(), {.z = Z_HUD});
     bar->setName("BOT_ADD_MENU");
     constexpr std::string_view kBacking = "Assets/ui/bottom/menu_btn.png";
-    bar->addChild(steadyButton(kBacking, kBacking), {Vec2{visibleSize.width / 2, y}, kBottom});
+    auto backing =
+        bar->addChild(steadyButton(kBacking, kBacking), {Vec2{visibleSize.width / 2, y}, kBottom});
+    backing->setScale({visibleSize.width / backing->width(), 1});
 
     for (int i = 0; i < std::ssize(kSideButtons); ++i) {
         const auto& [name, picture] = kSideButtons[i];

@@ -10,6 +10,18 @@
 
 using namespace engine;
 
+namespace {
+
+// Keys and gems are shown with all their digits, however small that makes them.
+void showCount(Label& counter, std::int64_t count, float rightLimit)
+{
+    constexpr float kMargin = 6;
+    counter.setText(std::to_string(count));
+    shrinkToFit(counter, rightLimit - kMargin - counter.worldBounds().left());
+}
+
+} // namespace
+
 Label& HelloWorld::counterOf(E_GOODS goods) const
 {
     if (goods == GOODS_GOLD)
@@ -29,16 +41,17 @@ void HelloWorld::addMoneyGoldGem(E_GOODS goods, std::string_view amount, bool wh
 
     Node& icon = *counterOf(goods).parent();
     const Color color = white && goods == GOODS_GOLD ? kWhite : lookOf(goods).color;
-    icon.addChild(numberLabel("+ " + OruUtils::convertNumberToShort(amount), 40, color),
-                  {Vec2{white ? 0 : icon.width(), icon.height() - 20}, kBottomLeft, 1})
+    icon.addChild(
+            withOutline(numberLabel("+ " + OruUtils::convertNumberToShort(amount), 40, color)),
+            {Vec2{white ? 0 : icon.width(), icon.height() - 20}, kBottomLeft, 1})
         ->runAction(floatingAway(0.3f, 30));
 }
 
 void HelloWorld::drawMoney()
 {
     goldLabel->setText(OruUtils::convertNumberToShort(userInfo().getGold()));
-    keyLabel->setText(std::to_string(userInfo().getKey()));
-    gemLabel->setText(std::to_string(userInfo().getGem()));
+    showCount(*keyLabel, userInfo().getKey(), gemLabel->parent()->position().x);
+    showCount(*gemLabel, userInfo().getGem(), visibleSize.width);
 }
 
 void HelloWorld::drawFloor()

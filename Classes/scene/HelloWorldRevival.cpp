@@ -95,9 +95,10 @@ void addKeyBox(Popup& popup, int floor)
     auto box = popup.add(make<Sprite>("Assets/ui/prestige_key_bg2.png"), {0.5f, 0.35f});
     box->addChild(textLabel(Language::Trans("현재 층수\n획득 열쇠"), 25, kWhite, Align::Right),
                   {box->pointAt({0.5f, 0.88f}) - Vec2{3, 0}, kTopRight});
-    box->addChild(textLabel(OruUtils::format("%d\n%d", floor, GameData::GetPrestigeKey(floor)), 27,
-                            kKeyColor),
-                  {box->pointAt({0.5f, 0.87f}) + Vec2{25, 0}, kTopLeft});
+    const std::string figures = OruUtils::format("%d\n%d", floor, GameData::GetPrestigeKey(floor));
+    auto values = box->addChild(textLabel(figures, 27, kKeyColor),
+                                {box->pointAt({0.5f, 0.87f}) + Vec2{25, 0}, kTopLeft});
+    values->setScale({std::min(1.0f, (box->width() / 2 - 35) / values->width()), 1});
     box->addChild(make<Sprite>(lookOf(GOODS_KEY).icon), {box->pointAt({0.5f, 0.5f}), kTopLeft})
         ->setScale(0.5f);
 }

@@ -42,6 +42,17 @@ Handle<Label> numberLabel(std::string text, float size, Color color)
     return label;
 }
 
+Handle<Label> withOutline(Handle<Label> label, int pixels)
+{
+    label->setOutline(pixels);
+    return label;
+}
+
+void shrinkToFit(Node& node, float width)
+{
+    node.setScale(node.width() > width ? width / node.width() : 1);
+}
+
 Handle<Button> pictureButton(std::string_view picture, ButtonHandler onPress)
 {
     return Button::create(make<Sprite>(picture), make<Sprite>(picture), std::move(onPress));

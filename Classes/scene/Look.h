@@ -51,6 +51,10 @@ engine::Handle<engine::Label> textLabel(std::string text, float size,
                                         engine::Align align = engine::Align::Left);
 engine::Handle<engine::Label> numberLabel(std::string text, float size,
                                           engine::Color color = engine::kWhite);
+// Gives a label the dark rim that it needs over the battle.
+engine::Handle<engine::Label> withOutline(engine::Handle<engine::Label> label, int pixels = 2);
+// Scales a node down, but never up, to that width.
+void shrinkToFit(engine::Node& node, float width);
 
 using Button = OruNode::OruMenuItemSprite;
 using ButtonHandler = OruNode::OruMenuItem::Callback;

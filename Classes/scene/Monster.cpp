@@ -24,7 +24,6 @@ struct BossRules {
 // By E_BOSS, for the monsters of the floors.
 constexpr BossRules kBossRules[] = {{1, 0, 0}, {5, 1, 0}, {10, 2, 1}, {50, 5, 5}, {50, 5, 5}};
 
-constexpr int kLastLowFloor = 500;
 constexpr float kWalkSeconds = 1;
 
 Monster::E_BOSS kindOfStep(int floor, int step)

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -17,6 +18,7 @@ namespace {
 constexpr int kCoinsDropped = 5;
 constexpr float kLootSeconds = 0.5f;
 constexpr Opacity kFadedLoot = 100;
+constexpr float kMenuButtonColumn = 95;
 // From this level of attack speed on, a flash for every blow would never go out.
 constexpr int kFlickerSpeedLevel = 5;
 
@@ -94,9 +96,14 @@ void Monster::showDamage(std::string_view damage, bool critical, E_PET source)
 {
     const DamageLook look = damageLook(source, critical);
     const float fontSize = std::trunc((critical ? 64.0f : 40.0f) * (isEnlarged() ? 0.7f : 1.0f));
-    addChild(numberLabel(OruUtils::convertNumberToShort(damage), fontSize, look.color),
-             {.at = pointAt(look.at), .anchor = kBottom, .z = look.z})
-        ->runAction(floatingAway(0.5f, 50));
+    const auto number =
+        withOutline(numberLabel(OruUtils::convertNumberToShort(damage), fontSize, look.color), 3);
+
+    // The far side of a boss lies under the menu button, or off the screen.
+    const float rightLimit = toLocal({stage().visibleSize().width - kMenuButtonColumn, 0}).x;
+    Vec2 at = pointAt(look.at);
+    at.x = std::min(at.x, rightLimit - number->width() / 2);
+    addChild(number, {at, kBottom, look.z})->runAction(floatingAway(0.5f, 50));
 }
 
 void Monster::playDeath()

@@ -3,8 +3,6 @@
 
 #include "Classes/rules/GameTypes.h"
 
-// above.
-
 struct PetMilestone {
     int floor;
     E_COMIC comic;

@@ -3,7 +3,6 @@
 #include "Classes/OruUtils.h"
 #include "Classes/rules/Economy.h"
 #include "Classes/rules/GameData.h"
-#include "Classes/rules/Saturating.h"
 #include "Classes/rules/SoundManager.h"
 #include "Classes/scene/HelloWorld.h"
 #include "Classes/scene/Monster.h"
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 using namespace engine;
 
@@ -144,8 +144,9 @@ void Puriring::getKey()
     state = HERO_ATTACKING;
     SoundManager::SoundEffectStart(kSqueakSound);
     const std::int64_t share = std::llround(effect() * kWhole);
-    const std::int64_t keys =
-        saturatingMul(GameData::GetPrestigeKey(userInfo().getFloor()), share) / kWhole;
+    // Divided first, since the revival keys of a high floor leave no room for a product.
+    const auto [wholes, rest] = std::div(GameData::GetPrestigeKey(userInfo().getFloor()), kWhole);
+    const std::int64_t keys = wholes * share + rest * share / kWhole;
     HelloWorld::getInstance()->addMoneyGoldGem(GOODS_KEY,
                                                std::to_string(std::max<std::int64_t>(keys, 1)));
     perform(attackAnimate, &Pet::move);

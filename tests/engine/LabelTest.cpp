@@ -44,6 +44,21 @@ TEST_F(LabelTest, WrapsByTheLineBreakingRules)
     }
 }
 
+TEST_F(LabelTest, AnOutlineIsBlackAndLeavesTheInkWhereItWas)
+{
+    TextImage dot{{Bitmap(1, 1)}, {10, 20, 1, 1}};
+    *dot.image.bitmap.row(0) = 0xFFFFFFFF;
+    const TextImage rimmed = outlined(dot, 2);
+    const auto row = [&](int y) {
+        return std::vector(rimmed.image.bitmap.row(y), rimmed.image.bitmap.row(y) + 5);
+    };
+    constexpr Pixel kRim = 0xFF000000;
+    EXPECT_EQ(row(0), (std::vector<Pixel>{0, kRim, kRim, kRim, 0}));
+    EXPECT_EQ(row(2), (std::vector<Pixel>{kRim, kRim, 0xFFFFFFFF, kRim, kRim}));
+    EXPECT_EQ(rimmed.place.x, 8);
+    EXPECT_EQ(rimmed.place.y, 18);
+}
+
 TEST_F(LabelTest, TakesTheSizeOfItsTextOrItsBox)
 {
     const auto label = make<Label>("あいう", "", 40);
