@@ -51,12 +51,12 @@ void HelloWorld::onRemovePrestige()
 // The Back key can close the menu while one of its requests is under way.
 HelloWorld::E_BACK_STATE HelloWorld::menuOrNone() const
 {
-    return menuPopup_ ? BACK_MENU : BACK_NONE;
+    return menuNodes ? BACK_MENU : BACK_NONE;
 }
 
 bool HelloWorld::isPlayerBusy() const
 {
-    return backState != BACK_NONE || currentPopup || offlinePopup_ || comic_ ||
+    return backState != BACK_NONE || currentPopup || offlinePopup_ || comicNodes ||
            (loadingOverlay_ && loadingOverlay_->isVisible());
 }
 

@@ -49,16 +49,17 @@ void HelloWorld::showComic(E_COMIC comic, int page)
         if (backState == BACK_STORY_COMIC)
             backState = BACK_STORY;
     };
-    comic_ = addChild(make<ComicReader>(comic, page, onEnd), {.z = Z_COMIC});
+    comicNodes = addChild(make<ComicReader>(comic, page, onEnd), {.z = Z_COMIC});
 }
 
 void HelloWorld::removeComic()
 {
-    dismiss(comic_);
+    dismiss(comicNodes);
 }
 
 void HelloWorld::showStoryMenu()
 {
+    removeComic();
     Popup& popup = openBigPopup(kBigFrame, BACK_STORY);
     popup.addClose(handler(&HelloWorld::removeStoryMenu));
     popup.addTitle(Language::Trans("COMICS"));

@@ -5,7 +5,6 @@
 #include "Classes/cells/CellPet.h"
 #include "Classes/cells/CellShop.h"
 #include "Classes/popups/Popup.h"
-#include "Classes/rules/GameData.h"
 #include "Classes/rules/Language.h"
 #include "Classes/scene/HelloWorld.h"
 
@@ -33,7 +32,8 @@ void HelloWorld::showAskPopupAutoQuest(CellAutoQuest& row)
 
 void HelloWorld::showAskPopupGoldKey(CellArtifact& row)
 {
-    askToBuy(GameData::GetArtifactName(row.cellType), 26, [&row] { row.onUpgrade(); });
+    const std::string& title = row.titleLabel->text();
+    askToBuy(title.substr(0, title.find("Lv")), 26, [&row] { row.onUpgrade(); });
 }
 
 void HelloWorld::showAskPopupShop(CellShop& row)

@@ -82,10 +82,10 @@ void switchSound(bool on)
 
 void HelloWorld::showMenu()
 {
-    dismiss(menuPopup_);
+    dismiss(menuNodes);
     backState = BACK_MENU;
-    menuPopup_ = addChild(make<Popup>(kBigFrame), {.z = Z_POPUP});
-    Popup& popup = *menuPopup_;
+    menuNodes = addChild(make<Popup>(kBigFrame), {.z = Z_POPUP});
+    Popup& popup = *menuNodes;
     popup.addClose(handler(&HelloWorld::onRemoveMenu));
     popup.add(textLabel(dateText(), 28, kAccentColor), {0.02f, kBigFrame.titleHeight}, kLeft);
     popup.addTitle(Language::Trans("MENU"));
@@ -106,7 +106,7 @@ void HelloWorld::showMenu()
 void HelloWorld::onRemoveMenu()
 {
     SoundManager::SoundEffectStart(kClickSound);
-    dismiss(menuPopup_);
+    dismiss(menuNodes);
     backState = BACK_NONE;
 }
 

@@ -16,11 +16,15 @@ namespace {
 constexpr Opacity kDarkness = 180;
 constexpr float kWatchSeconds = 3;
 constexpr std::string_view kArrow = "Assets/tutorial/tuto_arrow.png"; // points down
-constexpr float kCounterPointerX[] = {0.125f, 0.5f, 0.75f};           // by E_GOODS
+constexpr float kCounterPointerX[] = {0.125f, 0.46f, 0.75f};          // by E_GOODS
+constexpr float kBattleFloorY = 0.74f;
+constexpr float kBattlePointerY = 0.76f;
+constexpr float kCounterPointerY = 0.67f;
 
 struct Lift {
     Handle<ModelCell::Cell> row;
     float y;
+    float arrowX = 0.5f; // along the button that the red arrow shows
 };
 
 Lift liftOf(const HelloWorld& scene, GuideStep::Row row)
@@ -35,7 +39,7 @@ Lift liftOf(const HelloWorld& scene, GuideStep::Row row)
     case GuideStep::ARTIFACT_1:
         return {scene.artifactCells[ARTIFACT_ATTACK - 1], 450};
     case GuideStep::GOLD_FOR_GEMS:
-        return {scene.shopCells[SHOP_GOLD_SMALL - 1], 750};
+        return {scene.shopCells[SHOP_GOLD_SMALL - 1], 750, 0.75f}; // clear of the gems
     default:
         return {scene.autoQuestCell, scene.autoQuestCell->position().y};
     }
@@ -55,15 +59,12 @@ GuideScreen::GuideScreen(HelloWorld& scene, const GuideStep& step, bool speaksLo
         addSpeech(speaksLow);
     if (step.waitsFor != GuideStep::PURCHASE && step.waitsFor != GuideStep::RUN)
         addNextButton();
+    if (step.row != GuideStep::NO_ROW)
+        liftRow();
     if (step.counter) {
         scene.currencyMenus[*step.counter - GOODS_GOLD]->setZ(Z_SPOTLIGHT);
         if (step.pointsAtCounter)
-            addPointer({kCounterPointerX[*step.counter - GOODS_GOLD], 0.68f});
-    }
-    if (step.row != GuideStep::NO_ROW) {
-        liftRow();
-        awaitRow();
-        markRow();
+            addPointer({kCounterPointerX[*step.counter - GOODS_GOLD], kCounterPointerY});
     }
 }
 
@@ -83,10 +84,10 @@ void GuideScreen::takeDown()
 
 void GuideScreen::addDarkness()
 {
-    addChild(make<ColorLayer>(Size{width(), height() * (step_.showsBattle ? 0.77f : 1)}, kBlack,
-                              kDarkness));
+    const float top = step_.showsBattle ? kBattleFloorY : 1;
+    addChild(make<ColorLayer>(Size{width(), height() * top}, kBlack, kDarkness));
     if (step_.showsBattle)
-        addPointer({0.5f, 0.72f});
+        addPointer({0.5f, kBattlePointerY});
 }
 
 void GuideScreen::addSpeech(bool low)
@@ -113,22 +114,24 @@ void GuideScreen::addNextButton()
 
 void GuideScreen::addPointer(Vec2 fraction)
 {
-    auto pointer = addChild(make<Sprite>(kArrow), {.at = pointAt(fraction)});
-    pointer->setRotation(180);
-    pointer->runAction(bobbing());
+    Sprite& pointer = attachMark(scene_, kArrow, pointAt(fraction));
+    pointer.setRotation(180);
+    pointer.runAction(bobbing());
 }
 
 void GuideScreen::liftRow()
 {
-    const auto [row, y] = liftOf(scene_, step_.row);
+    const auto [row, y, arrowX] = liftOf(scene_, step_.row);
     tutorialLiftedNode = row;
     home_ = {row->parent(), row->position()};
     row->reparent(scene_, {.at = Vec2{0, y}, .z = Z_SPOTLIGHT});
     row->setVisible(true);
+    awaitRow(arrowX);
+    markRow();
 }
 
 // The red arrow shows the button that the step waits for.
-void GuideScreen::awaitRow()
+void GuideScreen::awaitRow(float arrowX)
 {
     ModelCell::Cell& row = *tutorialLiftedNode;
     const bool waitsForRun = step_.waitsFor == GuideStep::RUN;
@@ -143,7 +146,7 @@ void GuideScreen::awaitRow()
         row.setScheduled(true);
     }
     Button& button = waitsForRun ? *row.iconItem : *row.upgradeButton;
-    Sprite& arrow = attachMark(button, kArrow, button.pointAt(kTop) + Vec2{0, 40});
+    Sprite& arrow = attachMark(button, kArrow, button.pointAt({arrowX, 1}) + Vec2{0, 40});
     arrow.setName("tutorialArrow");
     arrow.setColor({255, 0, 0});
     arrow.runAction(bobbing());
@@ -156,7 +159,9 @@ void GuideScreen::markRow()
         return;
     if (step_.mark == GuideStep::GAUGE) {
         Node& frame = *scene_.questCells[0]->timeGauge->parent();
-        attachMark(frame, kArrow, frame.pointAt(kTop)).runAction(bobbing());
+        Sprite& arrow = attachMark(frame, kArrow, frame.pointAt(kTop));
+        arrow.setAnchor(kBottom);
+        arrow.runAction(bobbing());
         return;
     }
 

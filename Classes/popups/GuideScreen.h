@@ -23,7 +23,7 @@ private:
     void addNextButton();
     void addPointer(engine::Vec2 fraction);
     void liftRow();
-    void awaitRow();
+    void awaitRow(float arrowX);
     void markRow();
     engine::Sprite& attachMark(engine::Node& parent, std::string_view picture, engine::Vec2 at);
     void countDeed();
@@ -39,5 +39,5 @@ private:
     };
     engine::Handle<ModelCell::Cell> tutorialLiftedNode;
     Home home_;
-    std::vector<engine::Handle<engine::Node>> marks_; // children of the lifted row's parts
+    std::vector<engine::Handle<engine::Node>> marks_; // on the scene, or on the lifted row's parts
 };

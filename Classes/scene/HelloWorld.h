@@ -380,9 +380,9 @@ private:
     // What lies over the game.
     List<engine::Node> popupNodes;
     Handle<Popup> currentPopup;
-    Handle<Popup> menuPopup_;
+    Handle<Popup> menuNodes;
     Handle<Popup> offlinePopup_;
-    Handle<engine::Node> comic_;
+    Handle<engine::Node> comicNodes;
     Handle<GuideScreen> guide_;
     Handle<engine::Node> loadingOverlay_;
     std::optional<E_PACKAGE> waitingOffer_; // earned while the player was busy with something else

@@ -77,8 +77,12 @@ def attendance_stamp() -> Image.Image:
 
 
 def guide_box() -> Image.Image:
-    """The guide's speech box; its tail points down to the left, at the portrait."""
-    return bubble(Canvas(270, 130), rect(4, 8, 268, 120, 5) | poly((14, 120), (34, 120), (6, 128)))
+    """The guide's speech box; its tail points down to the left, at the portrait.
+
+    The margin above keeps it clear of the lowest lifted row, and the one below centres the words.
+    """
+    body = rect(4, 30, 268, 120, 5)
+    return bubble(Canvas(270, 150), body | poly((14, 120), (34, 120), (6, 128)))
 
 
 def guide_arrow() -> Image.Image:
@@ -88,8 +92,8 @@ def guide_arrow() -> Image.Image:
 
 
 def guide_frame() -> Image.Image:
-    """The red box that the guide draws around a number."""
-    return Canvas(72, 26).fill(rect(0, 0, 71, 25, 2) - rect(2, 2, 69, 23, 1),
+    """The red box that the guide draws around a number, with room for the row's icon on its left."""
+    return Canvas(72, 26).fill(rect(5, 4, 71, 24, 2) - rect(7, 6, 69, 22, 1),
                                RED.mid).image(ICON_SCALE)
 
 
