@@ -16,9 +16,9 @@ T ask(std::string_view method, std::initializer_list<Activity::Argument> argumen
 
 } // namespace
 
-void Activity::install(Activity* activity)
+Activity* Activity::install(Activity* activity)
 {
-    installed = activity;
+    return std::exchange(installed, activity);
 }
 
 void Activity::call(std::string_view method, std::initializer_list<Argument> arguments)

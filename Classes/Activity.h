@@ -21,8 +21,9 @@ public:
     // fallback's type, and is the fallback when there is no such method or it fails.
     virtual Result invoke(std::string_view method, Arguments arguments, Result fallback) = 0;
 
-    // The activity that the calls below go to. With none, every method is missing.
-    static void install(Activity* activity);
+    // The activity that the calls below go to. With none, every method is missing. Gives the one
+    // that it replaces.
+    static Activity* install(Activity* activity);
 
     static void call(std::string_view method, std::initializer_list<Argument> arguments = {});
     static std::string askText(std::string_view method,

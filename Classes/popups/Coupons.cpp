@@ -73,14 +73,13 @@ std::optional<Grant> readGrant(const HttpResponse& response, std::string_view st
     if (!response.isOk())
         return std::nullopt;
     const auto answer = json::parse(OruAes256::Decrypt(response.text()));
-    const int goods = json::integer(answer, "_type").value_or(0);
+    const bool received = json::integer(answer, "_received").value_or(0) != 0;
+    const auto goods = json::integer(answer, "_type");
     const int count = json::integer(answer, "_count").value_or(-1);
     const auto code = json::text(answer, "_code");
-    if (json::integer(answer, "_received").value_or(0) == 0 ||
-        json::text(answer, "_valid") != stamp || !code || goods < GOODS_GOLD || goods > GOODS_GEM ||
-        count < 0)
+    if (!received || json::text(answer, "_valid") != stamp || !code || !goods || count < 0)
         return std::nullopt;
-    return Grant{*code, {OwedReward::COUPON, goods, count}};
+    return Grant{*code, {OwedReward::COUPON, *goods, count}};
 }
 
 std::string formValue(std::string_view text)
@@ -159,8 +158,8 @@ void HelloWorld::ReceiveCouponResponse(const HttpResponse& response, std::string
         saveCoupon(grant->code);
         OwedRewards::add(grant->reward);
     }
-    HelloWorld* scene = getInstance();
-    if (scene && scene->backState == BACK_COUPON_SENT)
+    // The overlay and the deaf Back key have kept the scene, and its keyboard, as they were.
+    if (HelloWorld* scene = getInstance())
         scene->resultCoupon(grant ? "" : kNoSuchCoupon);
 }
 

@@ -9,6 +9,18 @@
 namespace OwedRewards {
 namespace {
 
+bool isSound(const OwedReward& reward)
+{
+    switch (reward.source) {
+    case OwedReward::PURCHASE:
+        return reward.what >= 1 && reward.what <= kCashCount;
+    case OwedReward::OFFER_WALL:
+    case OwedReward::COUPON:
+        return reward.amount >= 0;
+    }
+    return false;
+}
+
 // An entry is "source:what:amount"; a damaged one is worth nothing.
 std::optional<OwedReward> parse(std::string_view entry)
 {
@@ -17,11 +29,7 @@ std::optional<OwedReward> parse(std::string_view entry)
         return std::nullopt;
     const OwedReward reward{static_cast<OwedReward::Source>(OruUtils::toInt(fields[0])),
                             OruUtils::toInt(fields[1]), OruUtils::toInt64(fields[2])};
-    const int lastKind = reward.source == OwedReward::PURCHASE ? kCashCount : GOODS_GEM;
-    const bool sound = reward.source >= OwedReward::PURCHASE &&
-                       reward.source <= OwedReward::COUPON && reward.what >= 1 &&
-                       reward.what <= lastKind && reward.amount >= 0;
-    return sound ? std::optional(reward) : std::nullopt;
+    return isSound(reward) ? std::optional(reward) : std::nullopt;
 }
 
 std::vector<OwedReward> load()

@@ -29,7 +29,7 @@ void HelloWorld::showPackagePopup(E_PACKAGE kind, bool forced)
     Popup& popup = openBigPopup(kMediumFrame, BACK_PACKAGE);
     popup.addTitle(GameData::GetCashName(product));
     popup.add(make<Sprite>(package.picture), kCentre);
-    popup.addClose(handler(&HelloWorld::onRemovePrestige));
+    popup.addClose(handler(&HelloWorld::onRemovePackage));
     popup
         .addButton(package.buyPicture, popup.byWidth({0.5f, 0.1f}),
                    [this, kind](auto&) { onBuyPackage(kind); })
@@ -38,7 +38,7 @@ void HelloWorld::showPackagePopup(E_PACKAGE kind, bool forced)
 
 void HelloWorld::onBuyPackage(E_PACKAGE kind)
 {
-    onRemovePrestige();
+    onRemovePackage();
     startPurchase(static_cast<E_CASH>(kind));
 }
 

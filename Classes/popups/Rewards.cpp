@@ -87,10 +87,15 @@ void HelloWorld::showOwedReward()
 
 std::string HelloWorld::gainedText(E_GOODS goods, std::string_view amount)
 {
-    if (goods == GOODS_GOLD)
+    switch (goods) {
+    case GOODS_GOLD:
         return OruUtils::convertNumberToShort(amount) + Language::Trans("코인을 획득하셨습니다!");
-    return std::string(amount) + (goods == GOODS_KEY ? Language::Trans("열쇠를 획득하셨습니다!")
-                                                     : Language::Trans("보석을 획득하셨습니다!"));
+    case GOODS_KEY:
+        return std::string(amount) + Language::Trans("열쇠를 획득하셨습니다!");
+    case GOODS_GEM:
+        return std::string(amount) + Language::Trans("보석을 획득하셨습니다!");
+    }
+    return std::string(amount); // a coupon may name goods that this version does not know
 }
 
 void HelloWorld::showRewardPopup(std::string_view titleKey, std::string text,
@@ -103,6 +108,7 @@ void HelloWorld::showRewardPopup(std::string_view titleKey, std::string text,
         closeSmallPopup();
         SoundManager::SoundEffectStart(sound);
         grant();
+        showOwedReward();
     });
 }
 
@@ -184,5 +190,5 @@ void HelloWorld::showErrorUnityAds()
     popup.addText(Language::Trans("1. 인터넷 연결이 안된 경우\n2. 광고 물량이 소진 된 경우\n\n"
                                   "시간을 두고 다시 시도해 주세요"),
                   28, {0.5f, 0.55f});
-    popup.addOk(handler(&HelloWorld::dismissSmallPopup));
+    popup.addOk(handler(&HelloWorld::onAdErrorConfirmed));
 }

@@ -288,10 +288,12 @@ private:
     void onReceiveTnk(std::int64_t gems);
     void onReceiveAds();
     void onReceiveVungle(int gems);
+    void onAdErrorConfirmed() { dismissSmallPopup(); }
     void grantVideoBoost();
     void settlePurchase(E_CASH product);
 
     // popups/Packages.cpp
+    void onRemovePackage() { onRemovePrestige(); }
     void onBuyPackage(E_PACKAGE kind);
     void showReceivePackagePopup(E_PACKAGE kind);
     void onReceivePackage(E_PACKAGE kind);

@@ -9,65 +9,15 @@
 #include "engine/Resources.h"
 #include "engine/Store.h"
 #include "tests/support/FingerFixture.h"
-
-#include <httplib.h>
-
-#include <mutex>
-#include <thread>
+#include "tools/playtest/PageServer.h"
 
 using namespace engine;
+using playtest::kRefusingAddress;
+using playtest::PageServer;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-// Serves the pages it is given, and 404 for any other; keeps the requests.
-class PageServer {
-public:
-    PageServer()
-    {
-        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex_);
-            requests_.push_back(request);
-            const auto page = pages_.try_emplace(request.path, Page{"not found", 404}).first;
-            response.status = page->second.status;
-            response.set_content(page->second.body, "text/plain");
-        };
-        server_.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
-        address_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-        thread_ = std::jthread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::yield();
-    }
-    ~PageServer() { server_.stop(); }
-
-    const std::string& address() const { return address_; }
-    void serve(const std::string& path, std::string body, int status = 200)
-    {
-        const std::lock_guard lock(mutex_);
-        pages_[path] = {std::move(body), status};
-    }
-    std::vector<httplib::Request> takeRequests()
-    {
-        const std::lock_guard lock(mutex_);
-        return std::exchange(requests_, {});
-    }
-
-private:
-    struct Page {
-        std::string body;
-        int status;
-    };
-
-    std::mutex mutex_;
-    std::map<std::string, Page> pages_;
-    std::vector<httplib::Request> requests_;
-    httplib::Server server_;
-    std::string address_;
-    std::jthread thread_;
-};
-
-constexpr char kRefusingAddress[] = "http://127.0.0.1:1";
 
 class RequestTest : public FingerFixture {
 protected:

@@ -13,10 +13,10 @@ class FakeActivity : public Activity {
 public:
     static constexpr std::string_view kCipherMark = "enc:";
 
-    FakeActivity() { install(this); }
+    FakeActivity() = default;
     FakeActivity(const FakeActivity&) = delete;
     FakeActivity& operator=(const FakeActivity&) = delete;
-    ~FakeActivity() override { install(nullptr); }
+    ~FakeActivity() override { install(replaced); }
 
     // What a method returns; one without an entry gives the caller's fallback.
     std::map<std::string, Result, std::less<>> answers;
@@ -41,6 +41,9 @@ public:
         const auto answer = answers.find(method);
         return answer == answers.end() ? fallback : answer->second;
     }
+
+protected:
+    Activity* const replaced = install(this);
 
 private:
     static std::string describe(const Argument& argument)

@@ -1,6 +1,7 @@
 #include "tools/playtest/Driver.h"
 
 #include "Classes/OruAes256.h"
+#include "Classes/rules/ShopInfo.h"
 #include "Classes/rules/UserInfo.h"
 #include "desktop/Device.h"
 #include "engine/Clock.h"
@@ -51,13 +52,15 @@ void Driver::powerOn()
                                                 options_.settingsFile);
 }
 
-// The player's record would outlive the engine, and the next launch must be a cold one.
+// The player's record and a purchase under way would outlive the engine, and the next launch must
+// be a cold one.
 void Driver::powerOff()
 {
     collectMissingResources();
     missingCollected_ = 0;
     stage().clear();
     Model::UserInfo::destroyInstance();
+    *Model::ShopInfo::getInstance() = {};
     device_.reset();
     launched_ = false;
 }
