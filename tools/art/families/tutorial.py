@@ -71,7 +71,7 @@ def weapons():
         return bar(f"hero/weapon_{weapon:02}_walk_1", title, text, icon_x=94)
 
     return ("武器を鍛えよう",
-            stacked(priced(row(2, "イカした木刀\nLV.0/5", "武器をまとめて強化"), "coin", "3.0A",
+            stacked(priced(row(2, "イカした木刀\nLV.0/5", "武器をまとめて強化"), "coin", "2.7A",
                            "Lv.0 -> Lv.3"),
                     priced(row(1, "木の枝\nLV.4/5", "ATK 80"), "coin", "300", "+ 10"),
                     priced(row(2, "イカした木刀\nLV.0/5", "ATK 150"), "coin", "600", "+ 0")),
@@ -126,7 +126,7 @@ def revival():
 def pets():
     return ("ペットと登ろう",
             stacked(battle("bg_2", "mon/monster_05", outfit=2, weapon=20, with_pets=True),
-                    priced(bar("pet_icon/peticon_01", "クルル LV.1", "2.5秒ごとに電気で攻撃"),
+                    priced(bar("pet_icon/peticon_01", "クルル LV.1", "2.5秒ごとに電撃で攻撃"),
                            "jewel", "300", "+ 100%")),
             Note((90, 180), "節目の階で仲間になる", "100、300、600、900、1100階を越えると、\n1匹ずつタダでついてくる。"),
             Note((478, 448), "ダイヤで育てる", "待ちきれないなら、先に買うこともできる。\n転生してもいなくならない。"),
@@ -154,7 +154,7 @@ def shop_and_menu():
                                  "menu/btn_attendance", height=170),
                     side_by_side("ui/btn_menu", "menu/btn_save", "menu/btn_load", height=170)),
             Note((478, 36), "30分のブースト", "攻撃力、コイン、歩く速さの3種類。\n残り時間は画面の左上に出る。"),
-            Note((52, 226), "タダでもらえるもの", "動画を見ればダイヤやコインが手に入る。\nメニューの出席チェックも1日1回。"),
+            Note((52, 226), "タダでもらえるもの", "動画を見ればダイヤやコインが手に入る。\nメニューの出席ボーナスも1日1回。"),
             Note((60, 428), "セーブは自動", "メニューからサーバーにも保存できる。\n機種変更の前には忘れずに。"))
 
 
