@@ -153,7 +153,7 @@ void HelloWorld::showAttendPopup(const Attendance& attendance, std::string messa
     auto box = popup.add(make<NineSlice>(kBoxPicture, Size{700, 122}), {0.5f, 0.2f});
     box->addChild(textLabel(std::move(message), 32), {.at = box->pointAt(kCentre)});
 
-    auto ok = popup.addButton("Assets/ui/btn_gift_bg.png", panel.pointAt({0.5f, 0.08f}),
+    auto ok = popup.addButton("Assets/ui/btn_gift_bg.png", panel.pointAt({0.5f, 0.094f}),
                               handler(&HelloWorld::removeAttendPopup));
     widenTouchArea(*ok);
     ok->addChild(textLabel(Language::Trans("확인"), 32), {.at = ok->pointAt(kCentre)});

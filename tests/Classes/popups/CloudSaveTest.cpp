@@ -12,7 +12,7 @@ constexpr char kSavePage[] = "/google_game/save";
 constexpr char kYes[] = "popup_btn_yes.png";
 constexpr char kSaved[] = "データをサーバーに保存しました。";
 constexpr char kLoaded[] = "データを読み込みました。";
-constexpr char kNoData[] = "サーバーに保存されたデータがありません。";
+constexpr char kNoData[] = "サーバーに保存された\nデータがありません。";
 
 class CloudSaveTest : public OnlineTest {
 protected:

@@ -10,7 +10,7 @@ class OnlineTest : public GameTest {
 protected:
     static constexpr char kOk[] = "popup_btn_ok.png";
     static constexpr char kWaiting[] = "少々お待ちください…";
-    static constexpr char kNoConnection[] = "インターネット接続を確認してください。";
+    static constexpr char kNoConnection[] = "インターネット接続を\n確認してください。";
     static constexpr char kSignIn[] = "ログインが必要です。";
 
     void startInMenu()
