@@ -11,6 +11,10 @@ namespace ModelCell {
 namespace {
 
 constexpr Color kBarColor{29, 41, 51};
+constexpr float kIconFrame = 6;
+// Across the button, with room for a price of seven characters.
+constexpr float kCoinX = 0.17f;
+constexpr float kPriceX = 0.3f;
 constexpr std::string_view kUpdateTimer = "update";
 constexpr float checkInterval = 0.2f;
 constexpr float kFirstHoldInterval = 0.5f;
@@ -37,11 +41,11 @@ Cell::Cell(float updateInterval)
                                    {background->pointAt({0.98f, 0.5f}), kRight});
     upgradeButton->setDisabledImage(make<Sprite>("Assets/ui/btn_gift_bg_max.png"));
     Button& button = *upgradeButton;
-    priceLabel = button.addChild(numberLabel("", 32, kAccentColor),
-                                 {button.pointAt({0.45f, 0.3f}), Vec2{0, 0.4f}});
-    gainLabel = button.addChild(numberLabel("", 24), {button.pointAt({0.3f, 0.8f}), kTopLeft});
+    priceLabel = button.addChild(numberLabel("", 40, kAccentColor),
+                                 {button.pointAt({kPriceX, 0.32f}), kLeft});
+    gainLabel = button.addChild(numberLabel("", 32), {.at = button.pointAt({0.5f, 0.72f})});
     for (auto* icon : {&coinIcon, &coinIconDisabled}) {
-        *icon = button.addChild(make<Sprite>(), {button.pointAt({0.25f, 0.25f}), Vec2{0.5f, 0.4f}});
+        *icon = button.addChild(make<Sprite>(), {.at = button.pointAt({kCoinX, 0.32f})});
         (*icon)->setScale(0.8f);
     }
     setCurrency(GOODS_GOLD);
@@ -138,13 +142,13 @@ void Cell::setDescription(std::string text, float fontSize)
     replace(valueLabel, textLabel(std::move(text), fontSize), {textAt(0.25f), kLeft});
 }
 
-// On a dark strip, since the icons are too bright to write on.
-void Cell::addIconCaption(const Handle<Label>& caption, Vec2 fraction)
+// On a strip across the frame, since the icons are too busy to write on.
+void Cell::addIconCaption(const Handle<Label>& caption, Vec2 edge, Color stripColor)
 {
-    iconItem->addChild(caption,
-                       {iconItem->pointAt(fraction), Vec2{0.5f, std::round(fraction.y * 2) / 2}});
-    const Size strip{caption->width() + 8, caption->height()};
-    caption->addChild(make<ColorLayer>(strip, kBackdropColor, 200),
+    const Rect inside{{kIconFrame, kIconFrame},
+                      {iconItem->width() - 2 * kIconFrame, iconItem->height() - 2 * kIconFrame}};
+    iconItem->addChild(caption, {inside.origin + inside.size.at(edge), edge});
+    caption->addChild(make<ColorLayer>(Size{inside.size.width, caption->height()}, stripColor),
                       {caption->pointAt(kCentre), kCentre, -1});
 }
 
@@ -158,12 +162,9 @@ void Cell::showOnlyPrice(std::string price)
 {
     dismiss(gainLabel);
     priceLabel->setText(std::move(price));
-    priceLabel->setPosition(upgradeButton->pointAt({0.45f, 0.5f}));
-    priceLabel->setAnchor(kLeft);
-    for (const auto& icon : {coinIcon, coinIconDisabled}) {
-        icon->setPosition(upgradeButton->pointAt({0.25f, 0.5f}));
-        icon->setAnchor(kCentre);
-    }
+    priceLabel->setPosition(upgradeButton->pointAt({0.38f, 0.5f}));
+    for (const auto& icon : {coinIcon, coinIconDisabled})
+        icon->setPosition(upgradeButton->pointAt({0.22f, 0.5f}));
 }
 
 void Cell::showOnlyCaption(std::string caption, float fontSize)
@@ -179,7 +180,6 @@ void Cell::showMax()
 {
     priceLabel->setText("MAX");
     gainLabel->setText("");
-    upgradeBtnEnable(false);
 }
 
 } // namespace ModelCell

@@ -66,11 +66,12 @@ protected:
     static void replace(engine::Handle<engine::Label>& label, engine::Handle<engine::Label> by,
                         const engine::Placement& placement);
     void setDescription(std::string text, float fontSize); // words in place of the value
-    void addIconCaption(const engine::Handle<engine::Label>& caption, engine::Vec2 fraction);
+    void addIconCaption(const engine::Handle<engine::Label>& caption, engine::Vec2 edge,
+                        engine::Color stripColor = kBackdropColor);
     void setCurrency(E_GOODS goods);
     void showOnlyPrice(std::string price); // one line on the button, beside its currency
     void showOnlyCaption(std::string caption, float fontSize); // words, and no currency
-    void showMax();
+    void showMax();                                            // in place of price and gain
 
 private:
     const float updateInterval_;

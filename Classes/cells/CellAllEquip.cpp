@@ -13,11 +13,8 @@ namespace ModelCell {
 
 CellAllEquip::CellAllEquip() : WeaponCell(weaponOnSale())
 {
-    replace(valueLabel, textLabel(Language::Trans("무기를 한번에 업그레이드"), 22),
-            {textAt(0.27f), kLeft});
-    levelLabel = background->addChild(textLabel("", 26), {textAt(0.6f), kLeft});
-    gainLabel->setPosition(upgradeButton->pointAt({0.5f, 0.8f}));
-    gainLabel->setAnchor(kTop);
+    setDescription(Language::Trans("무기를 한번에 업그레이드"), 22);
+    levelLabel = background->addChild(textLabel("", 26), {textAt(0.56f), kLeft});
     upgradeButton->setCallback([this](auto&) { onUpgrade(); });
     upgradeButton->setEnabled(false);
     setSpend(true);
@@ -69,8 +66,11 @@ void CellAllEquip::onUpgrade()
 {
     setSpend(true); // the weapon's own row may have sold a level since the last check
     const Offer offer = bestOffer();
-    if (offer.level > level)
-        buy(cellType, offer.level, offer.price);
+    if (offer.level == level) {
+        drawUpgrade();
+        return;
+    }
+    buy(cellType, offer.level, offer.price);
     setSpend(true);
     drawUpgrade();
     notify(sceneCallback);
@@ -81,10 +81,12 @@ void CellAllEquip::drawUpgrade()
     titleLabel->setText(GameData::GetEquipName(cellType));
     levelLabel->setText(OruUtils::format("LV.%d/5", level));
     drawWeapon();
-    if (level >= kMaxEquipLevel)
+    if (level >= kMaxEquipLevel) {
         showMax();
-    else
-        priceLabel->setText(OruUtils::convertNumberToShort(stepMoney[level]));
+        upgradeButton->setEnabled(false);
+        return;
+    }
+    priceLabel->setText(OruUtils::convertNumberToShort(stepMoney[level]));
 }
 
 } // namespace ModelCell

@@ -107,6 +107,7 @@ void CellArtifact::drawUpgrade()
         cellType == ARTIFACT_ATTACK_SPEED // counted in steps, where the others are in percent
             ? OruUtils::format(sentence, level)
             : OruUtils::format(sentence, GameData::GetArtifactEffect(cellType, level)));
+    upgradeBtnEnable(canBuy());
     if (isComplete()) {
         showMax();
         return;
@@ -114,7 +115,6 @@ void CellArtifact::drawUpgrade()
     const std::string digits = std::to_string(price());
     priceLabel->setText(currency_ == GOODS_GEM ? digits : OruUtils::convertNumberToShort(digits));
     gainLabel->setText("+ " + gainText());
-    upgradeBtnEnable(canBuy());
 }
 
 std::string CellArtifact::gainText() const

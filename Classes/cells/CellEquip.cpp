@@ -72,6 +72,7 @@ void CellEquip::drawUpgrade()
     valueLabel->setText(OruUtils::convertNumberToShort(currentAttack));
     if (level >= kMaxEquipLevel) {
         showMax();
+        upgradeBtnEnable(false);
         return;
     }
     priceLabel->setText(OruUtils::convertNumberToShort(upgradeMoney));

@@ -40,13 +40,12 @@ CellPet::CellPet(E_PET pet) : cellType(pet)
     iconSprite->setTexture(iconOf(pet));
     iconItem->setEnabled(true);
     iconItem->setCallback([this](auto&) { HelloWorld::getInstance()->showDetailPopupPet(*this); });
-    addIconCaption(textLabel(Language::Trans("상세보기"), 20, kAccentColor), {0.5f, 0.04f});
+    addIconCaption(textLabel(Language::Trans("상세보기"), 20, kAccentColor), kBottom);
 
     skillLabel = background->addChild(textLabel("", 20), {textAt(0.5f), kLeft});
     setDescription("", 24);
     setCurrency(GOODS_GEM);
-    replace(gainLabel, textLabel("", 24), {upgradeButton->pointAt({0.5f, 0.8f}), kTop});
-    priceLabel->setAnchor({0, 0.45f});
+    replace(gainLabel, textLabel("", 24), {.at = gainLabel->position()});
     upgradeButton->setCallback([this](auto&) { onAskPopup(); });
     drawUpgrade();
 }

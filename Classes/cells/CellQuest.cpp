@@ -35,14 +35,14 @@ CellQuest::CellQuest(E_QUEST quest) : cellType(quest), isAuto(quest <= userInfo(
 
     iconSprite->setTexture(iconOf(quest));
     iconItem->setEnabled(true);
-    iconItem->setCallback([this](auto&) { start(); });
+    iconItem->setCallback([this](auto&) { onStartQuest(); });
     lockSprite = iconItem->addChild(make<Sprite>("Assets/ui/icon_quest_disable.png"),
                                     {.anchor = kBottomLeft, .z = 1});
-    pressLabel = textLabel(Language::Trans("눌러주세요"), 24);
-    addIconCaption(pressLabel, kCentre);
+    pressLabel = textLabel(Language::Trans("눌러주세요"), 24, kBlack);
+    addIconCaption(pressLabel, kBottom, kAccentColor);
     pressLabel->setVisible(level > 0);
     autoLabel = textLabel(Language::Trans("AUTO"), 17);
-    addIconCaption(autoLabel, {0.5f, 0.94f});
+    addIconCaption(autoLabel, kTop);
     autoLabel->setVisible(false);
     addGauge();
     upgradeButton->setCallback([this](auto&) { onUpgrade(); });
@@ -131,6 +131,7 @@ void CellQuest::drawUpgrade()
     lockSprite->setVisible(level == 0);
     if (level >= kMaxQuestLevel) {
         showMax();
+        upgradeBtnEnable(false);
         return;
     }
     const std::string gain =

@@ -22,6 +22,7 @@ public:
     // Runs. After a load, `startResume` takes up the stored run; one that ended meanwhile is booked
     // with the scene, once, however long the player was away.
     void start();
+    void onStartQuest() { start(); } // the tap on the icon
     void setAuto(bool on);
     void startResume();
     void drawTimer();

@@ -29,6 +29,8 @@ CellPrestige::CellPrestige()
 CellDunGeon::CellDunGeon()
     : EntranceCell("Assets/prison/prison_symbol.png", "지하감옥", "무시무시한 마왕이 갇혀있대요.",
                    "입장하기")
-{}
+{
+    sceneCallback = [this] { notify(enterCallback); };
+}
 
 } // namespace ModelCell

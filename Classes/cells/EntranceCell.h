@@ -24,6 +24,8 @@ public:
 class CellDunGeon : public EntranceCell {
 public:
     CellDunGeon();
+
+    Hook enterCallback;
 };
 
 } // namespace ModelCell

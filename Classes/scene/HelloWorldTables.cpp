@@ -180,10 +180,9 @@ void HelloWorld::showNewQuest()
     const auto isNewAndAffordable = [](const auto& row) {
         return row->level == 0 && row->upgradeButton->isEnabled();
     };
-    if (!userInfo().getQuest(QUEST_LAST))
-        newBadges[QUEST]->setVisible(std::ranges::any_of(questCells, isNewAndAffordable));
-    if (userInfo().getEquip() < EQUIP_LAST)
-        newBadges[EQUIP]->setVisible(std::ranges::any_of(equipCells, isNewAndAffordable));
+    newBadges[QUEST]->setVisible(!userInfo().getQuest(QUEST_LAST) &&
+                                 std::ranges::any_of(questCells, isNewAndAffordable));
+    newBadges[EQUIP]->setVisible(std::ranges::any_of(equipCells, isNewAndAffordable));
     newBadges[ARTIFACT]->setVisible(std::ranges::any_of(artifactCells, [](const auto& row) {
         return !GameData::isSoldForGems(row->cellType) && row->upgradeButton->isEnabled();
     }));
