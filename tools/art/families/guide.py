@@ -85,7 +85,7 @@ _THUMB_UP = """
     .SSS#LLLLLSs..
     ..sss#sssss...
 """
-_FIST = """
+FIST = """
     ..LLLLLLLS..
     .LLSSSSSSSs.
     LLSS#######.
@@ -96,7 +96,7 @@ _FIST = """
     .SS#LLLLLSs.
     ..ss#sssss..
 """
-_PALM = """
+PALM = """
     LL...........LS
     LSS..LS#LS#.LSs
     LSSSLSS#SS#LSSs
@@ -167,7 +167,8 @@ def _head(sprite: Sprite) -> None:
     """)
 
 
-def _portrait(wrist: Point, eyes: tuple[str, str], brows: tuple[tuple[Point, ...], ...]) -> Sprite:
+def portrait(wrist: Point, eyes: tuple[str, str], brows: tuple[tuple[Point, ...], ...]) -> Sprite:
+    """The bust without a mouth or a hand; `wrist` is where the raised arm ends."""
     sprite = Sprite()
     _trunk(sprite, wrist)
     _head(sprite)
@@ -178,7 +179,7 @@ def _portrait(wrist: Point, eyes: tuple[str, str], brows: tuple[tuple[Point, ...
     return sprite
 
 
-def _open_mouth(sprite: Sprite, mouth: Shape) -> None:
+def open_mouth(sprite: Sprite, mouth: Shape) -> None:
     sprite.fill(mouth.rim(), INK).fill(mouth, RED.dark)
     bottom = max(y for _, y in mouth)
     sprite.fill(mouth & oval(31, bottom - 2, 41, bottom + 4), RED.light)
@@ -193,9 +194,9 @@ def _sparkles(sprite: Sprite, *places: Point) -> Sprite:
 
 def explaining() -> Sprite:
     """One finger up, one eyebrow up."""
-    sprite = _portrait((65, 66), (_OPEN_EYE, _OPEN_EYE),
-                       (((22, 31), (32, 33)), ((41, 31), (45, 29), (50, 31))))
-    _open_mouth(sprite, poly((30, 53), (43, 52), (42, 56), (39, 58), (33, 58)))
+    sprite = portrait((65, 66), (_OPEN_EYE, _OPEN_EYE),
+                      (((22, 31), (32, 33)), ((41, 31), (45, 29), (50, 31))))
+    open_mouth(sprite, poly((30, 53), (43, 52), (42, 56), (39, 58), (33, 58)))
     sprite.put(59, 50, _POINTING_HAND)
     strokes = line((62, 41), (62, 46)) | line((67, 47), (70, 43)) | line((69, 51), (73, 50))
     return sprite.fill(strokes, GOLD.mid)
@@ -203,33 +204,33 @@ def explaining() -> Sprite:
 
 def cheerful() -> Sprite:
     """A roaring laugh, short of one tooth, and a thumb up."""
-    sprite = _portrait((65, 66), (_SHUT_EYE, _SHUT_EYE),
-                       (((22, 32), (26, 30), (31, 31)), ((41, 31), (46, 30), (50, 32))))
-    _open_mouth(sprite, oval(26, 42, 47, 61) & rect(0, 52, 60, 70))
+    sprite = portrait((65, 66), (_SHUT_EYE, _SHUT_EYE),
+                      (((22, 32), (26, 30), (31, 31)), ((41, 31), (46, 30), (50, 32))))
+    open_mouth(sprite, oval(26, 42, 47, 61) & rect(0, 52, 60, 70))
     sprite.fill(rect(40, 52, 41, 53), INK).mark(25, 42, "X.X.X").mark(45, 42, "X.X.X")
     return _sparkles(sprite.put(59, 51, _THUMB_UP), (71, 47), (64, 38))
 
 
 def sly() -> Sprite:
     """He has a key, and you need not ask where he got it."""
-    sprite = _portrait((65, 70), (_SLY_EYE, _SLY_EYE),
-                       (((22, 32), (32, 34)), ((41, 33), (46, 29), (50, 30))))
+    sprite = portrait((65, 70), (_SLY_EYE, _SLY_EYE),
+                      (((22, 32), (32, 34)), ((41, 33), (46, 29), (50, 30))))
     grin = poly((26, 53), (36, 54), (44, 52), (48, 49), (46, 55), (40, 58), (31, 57))
     sprite.fill(grin.rim(), INK).fill(grin, WHITE)
     sprite.fill(((x, y) for x, y in grin if x % 4 == 2), STEEL.mid)
     sprite.fill(grin & rect(39, 50, 41, 58), GOLD.mid)
     bow = oval(60, 29, 73, 42) - oval(64, 33, 69, 38)
     key = bow | rect(65, 42, 68, 62) | rect(68, 48, 73, 50) | rect(68, 53, 72, 55)
-    sprite.paint(key, ICE).mark(62, 31, ".ww\nw..\nw..").put(60, 60, _FIST)
+    sprite.paint(key, ICE).mark(62, 31, ".ww\nw..\nw..").put(60, 60, FIST)
     return _sparkles(sprite, (74, 25), (60, 47))
 
 
 def dazzled() -> Sprite:
     """Stars in his eyes, drooling over a gem."""
-    sprite = _portrait((65, 70), (_STARRY_EYE, _STARRY_EYE),
-                       (((22, 32), (27, 30), (31, 30)), ((41, 30), (45, 30), (50, 32))))
-    _open_mouth(sprite, oval(30, 52, 42, 61))
-    sprite.mark(41, 59, "bb.\nwb.\nbb.\n.b.\n.b.\nbwb\nbbb\n.b.").put(58, 63, _PALM)
+    sprite = portrait((65, 70), (_STARRY_EYE, _STARRY_EYE),
+                      (((22, 32), (27, 30), (31, 30)), ((41, 30), (45, 30), (50, 32))))
+    open_mouth(sprite, oval(30, 52, 42, 61))
+    sprite.mark(41, 59, "bb.\nwb.\nbb.\n.b.\n.b.\nbwb\nbbb\n.b.").put(58, 63, PALM)
     sprite.put(57, 46, """
         ....XXXXXXXRRR.....
         ...XwwXXXXXRRRr....

@@ -1,0 +1,1 @@
+"""The stories. Each module lists its pages in reading order; panels read from left to right."""
