@@ -1,4 +1,5 @@
 #include "Classes/Json.h"
+#include "engine/Clock.h"
 #include "tests/Classes/popups/OnlineTest.h"
 #include "tests/support/WatchedActivity.h"
 
@@ -173,7 +174,11 @@ TEST_F(CloudSaveTest, TheOldSceneLeavesTheLoadedGameAlone)
     send(kYes);
     backWhileWaiting();
     backWhileWaiting();
-    game.away(600);
+    game.engine().enterBackground();
+    engine::wallClock().advance(600);
+    game.engine().enterForeground();
+    engine::http().waitUntilIdle();
+    engine::http().deliverAnswers(); // the frame's first step; the scene's own turn is yet to come
     EXPECT_EQ(saved("k_ab"), "77");
     EXPECT_EQ(saved("k_lm"), "50");
 
