@@ -1,0 +1,175 @@
+// From the launch to the game scene, and to the background and back.
+#include "Classes/Settings.h"
+#include "Classes/scene/AppDelegate.h"
+#include "Classes/scene/Player.h"
+#include "engine/Http.h"
+#include "tests/Classes/scene/SceneTest.h"
+#include "tests/support/WatchedActivity.h"
+#include "tools/playtest/PageServer.h"
+
+using engine::Store;
+using playtest::PageServer;
+using testing::Contains;
+
+namespace {
+
+class LaunchTest : public SceneTest {
+protected:
+    void awaitAnswers()
+    {
+        engine::http().waitUntilIdle();
+        game.frame();
+    }
+};
+
+TEST_F(LaunchTest, TheFirstLaunchShowsSplashComicAndNoticeAndTheSecondGoesStraightOn)
+{
+    game.launch();
+    EXPECT_TRUE(showsPicture("Default-568h"));
+    EXPECT_NEAR(secondsUntil([this] { return hasButton("comic"); }), 1.5, kFewFrames);
+    for (const char* page : {"cutscene_1.png", "cutscene_2.png", "cutscene_3.png"}) {
+        EXPECT_TRUE(showsPicture(page)) << page;
+        EXPECT_FALSE(flag("comic"));
+        game.tap("comic");
+    }
+    EXPECT_TRUE(showsPicture("title.png"));
+    EXPECT_NEAR(secondsUntil([this] { return hasButton("update"); }), 3, kFewFrames);
+    EXPECT_TRUE(shows("このバージョンで追加された機能等"));
+    game.back();
+    EXPECT_EQ(scene(), "title");
+    game.tap("update");
+    EXPECT_EQ(scene(), "game");
+
+    game.launch();
+    EXPECT_NEAR(secondsUntil([this] { return scene() == "game"; }), 4.5, kFewFrames);
+}
+
+TEST_F(LaunchTest, ANewVersionShowsItsNoticeWithoutTheComic)
+{
+    WatchedActivity activity;
+    activity.answers["GetGameVersion"] = std::string("9.3");
+    game.setPlain("comic", true);
+    game.setPlain("update9.2", true);
+    game.launch();
+    game.wait(5);
+    game.tap("update");
+    EXPECT_TRUE(flag("update9.3"));
+}
+
+TEST_F(LaunchTest, AnOlderSaveIsMarkedAsMigrated)
+{
+    const std::tuple<int, int, bool> cases[] = {{0, 4, false}, {5, 5, false}, {2, 4, true}};
+    for (const auto& [stored, expected, migrated] : cases) {
+        game.setPlain("version", stored);
+        game.launch();
+        EXPECT_EQ(game.getPlain("version"), Store::Value(expected));
+        EXPECT_EQ(flag("re100"), migrated) << stored;
+    }
+}
+
+TEST_F(LaunchTest, OnlyAHigherVersionNumberOpensTheUpdateAlert)
+{
+    const std::string page = "/inapp/gamerokuzane/version.php";
+    PageServer server;
+    WatchedActivity activity;
+    activity.answers["GetGameVersion"] = std::string("1.0.9");
+    Settings::current().inAppServer = server.address();
+    server.serve(page, "1.0.10");
+    game.launch();
+    EXPECT_THAT(activity.takeCalls(), Contains("ShowUpdateAlert()"));
+    EXPECT_EQ(server.takeRequests().at(0).get_param_value("platform"), "android");
+
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"1.1", 200, true},     {" 2\r\n", 200, true},   {"1.0.9.1", 200, true},
+        {"1.0.9", 200, false},  {"1.0.9\n", 200, false}, {"1.0.9.0", 200, false},
+        {"0.99", 200, false},   {"", 200, false},        {"2..0", 200, false},
+        {"<html>", 200, false}, {"2.0", 500, false},
+    };
+    for (const auto& [answer, status, alerts] : cases) {
+        server.serve(page, answer, status);
+        AppDelegate::GameVersionCheck(server.address() + page);
+        awaitAnswers();
+        EXPECT_THAT(activity.takeCalls(), Contains("ShowUpdateAlert()").Times(alerts)) << answer;
+    }
+}
+
+TEST_F(LaunchTest, TheServerSwitchesCouponsOnAndOff)
+{
+    PageServer server;
+    startAt(1, 1);
+    // A request that fails leaves the switch as it was.
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"0", 200, false}, {"1", 500, false},  {" 2", 200, true},
+        {"0", 500, true},  {"on", 200, false},
+    };
+    for (const auto& [answer, status, offered] : cases) {
+        server.serve("/switch", answer, status);
+        AppDelegate::GameCouponCheck(server.address() + "/switch");
+        awaitAnswers();
+        game.tap("MENU");
+        EXPECT_EQ(hasButton("COUPON"), offered) << answer << ' ' << status;
+        game.back();
+    }
+}
+
+TEST_F(LaunchTest, TheTitleSavesNothingInTheBackground)
+{
+    game.launch();
+    game.away(60);
+    EXPECT_EQ(game.get("k_op"), std::nullopt);
+}
+
+TEST_F(LaunchTest, ComingBackKeepsTheStateAndAppliesTheTimeAwayOnce)
+{
+    // Quest 2 pays 120 for a run of two seconds, and is in the middle of one.
+    placeAt(60, 3);
+    prepare({{"k_ab", "500"}, {"k_ij", "0,1"}, {"k_kl", "1.5"}, {"k_pq", "600"}, {"k_no", "900"}});
+    game.start();
+    waitForFight();
+    const std::string hp = world().monster->hp;
+
+    game.away(100);
+    EXPECT_EQ(saved("k_ab"), "620");
+    EXPECT_EQ(userInfo().getTimeMoveBonus(), 600); // boosts wait, cooldowns run on
+    EXPECT_NEAR(userInfo().getTimeFreeBonus(), 800, 1);
+    EXPECT_EQ(world().monster->hp, hp);
+    EXPECT_TRUE(shows("3/5"));
+    game.wait(1);
+    EXPECT_TRUE(showsPicture("reward_coin_bg"));
+    game.wait(2);
+    EXPECT_FALSE(showsPicture("reward_coin_bg"));
+
+    game.away(100);
+    game.restart(100);
+    game.wait(1);
+    EXPECT_EQ(saved("k_ab"), "620");
+    EXPECT_FALSE(showsPicture("reward_coin_bg"));
+}
+
+TEST_F(LaunchTest, NothingReachesAGameSceneThatIsGone)
+{
+    placeAt(60, 2);
+    prepare({{"k_rs", "1,0,1,1,1"}});
+    game.start();
+    waitForFight();
+    game.tap("COSTUME_JOIN");
+    game.wait(2);
+    ASSERT_EQ(scene(), "costume");
+    ASSERT_EQ(HelloWorld::getInstance(), nullptr);
+
+    Model::UserInfo& player = userInfo();
+    player.setGem(77);
+    player.setFloorCount(4, true);
+    player.setEquip(static_cast<E_EQUIP>(2), true);
+    player.setTimeFreeBonus(10, true);
+    player.setTimeVungleBonus(10, true);
+    HelloWorld::ShowLoading();
+    HelloWorld::HideLoading();
+    game.away(10);
+
+    AppDelegate::getInstance()->ShowCostumeToGameScene();
+    game.wait(1.1);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"77", "4/5"}));
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// The fixture of the game scene's tests: saves prepared for a moment of the climb, and a look at
+// what no label tells.
+#pragma once
+
+#include "Classes/rules/Costume.h"
+#include "Classes/scene/HelloWorld.h"
+#include "Classes/scene/Hero.h"
+#include "Classes/scene/Monster.h"
+#include "engine/Texture.h"
+#include "tests/support/GameTest.h"
+
+class SceneTest : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    static constexpr double kFewFrames = 0.06;
+
+    static HelloWorld& world() { return *HelloWorld::getInstance(); }
+
+    // Closes a game that runs, and prepares a fresh monster at that place. The hero keeps his
+    // weapon: the first, which deals about 50, unless he is armed.
+    void placeAt(int floor, int step)
+    {
+        if (game.isRunning())
+            game.close();
+        skipTutorial();
+        game.setPlain("comic", true);
+        game.setPlain("k_wx3", std::string("0"));
+        game.setPlain("k_yz", false);
+        prepare({{"k_de", std::to_string(floor)}, {"k_ef", std::to_string(step)}});
+    }
+    void startAt(int floor, int step)
+    {
+        placeAt(floor, step);
+        game.start();
+    }
+    // The prepared monster falls to the first blow, except on floor 1.
+    void weakenMonster() { game.setPlain("k_wx3", std::string("1")); }
+    void armHero() { prepare({{"k_gh", "53"}}); }
+
+    void ownOnly(const std::vector<Costume>& costumes)
+    {
+        std::string flags = "1,1,1,1,1,1";
+        for (int entry = 6; entry < 72; ++entry)
+            flags += ",0";
+        for (const Costume costume : costumes)
+            flags.at(2 * std::size_t{6U * (numberOf(costume) - 1) + partOf(costume) - 1}) = '1';
+        game.set("k_opq", flags);
+    }
+
+    void waitForFight()
+    {
+        game.waitUntil([] { return world().hero->heroState == HERO_ATTACKING; });
+    }
+    void waitForKill()
+    {
+        game.waitUntil([] { return world().monster && world().monster->isDead; });
+    }
+    // From the floor's last monster to the top of the stairs.
+    void climbTo(int floor)
+    {
+        placeAt(floor - 1, 5);
+        weakenMonster();
+        game.start();
+        game.waitUntil([] { return !world().monster; });
+        game.waitUntil([] { return world().monster != nullptr; });
+    }
+    double secondsUntil(const std::function<bool()>& done)
+    {
+        int frames = -1;
+        game.waitUntil([&] {
+            ++frames;
+            return done();
+        });
+        return frames * game.engine().frameInterval();
+    }
+
+    bool flag(std::string_view key) const
+    {
+        return game.getPlain(key) == engine::Store::Value(true);
+    }
+    bool hasUnlocked(const std::string& achievement) const
+    {
+        return flag("standin_unlocked_" + achievement);
+    }
+
+    // The sprites in view whose picture's path holds the fragment.
+    static std::vector<const engine::Sprite*> sprites(std::string_view fragment)
+    {
+        std::vector<const engine::Sprite*> found;
+        engine::stage().visitShown([&](const engine::Node& node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            if (sprite && sprite->texture() &&
+                sprite->texture()->path().find(fragment) != std::string::npos)
+                found.push_back(sprite);
+        });
+        return found;
+    }
+    static bool showsPicture(std::string_view fragment) { return !sprites(fragment).empty(); }
+};
