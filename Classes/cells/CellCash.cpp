@@ -21,7 +21,7 @@ CellCash::CellCash(E_CASH product) : cellType(product)
                            {iconItem->pointAt(kTopLeft), Vec2{0.3f, 0.8f}});
     if (product >= CASH_GEM_HEAP && product <= CASH_GEM_MINE)
         background->addChild(make<Sprite>(numberedPicture("Assets/shop/cash_speed_", product)),
-                             {background->pointAt({0.45f, 0.35f}), kLeft});
+                             {background->pointAt({0.5f, 0.35f}), kLeft});
 
     showOnlyPrice(std::string(info.displayPrice));
     coinIcon->setTexture("Assets/ui/icon_yen.png");

@@ -6,7 +6,7 @@ from typing import Callable, NamedTuple
 from PIL import Image
 
 from interface import goods, wares
-from interface.widgets import button, padded, place, plate, sparkle, well
+from interface.widgets import button, place, plate, sparkle, well
 from lettering import write
 from palette import BLUE, GOLD, ICE, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, WOOD, Material
 from pixel import FIGURE_SCALE, ICON_SCALE, Canvas
@@ -61,10 +61,10 @@ def bonus_badge(pack: GemPack) -> Image.Image:
 
 
 def boost_badge(hours: int) -> Image.Image:
-    """The move boost that comes with a pack; the margin clears the row's description."""
+    """The move boost that comes with a pack."""
     picture = place(plate(152, 56, BLUE), goods.winged_shoe(), 30, 28)
     write(picture, (102, 16), "快速の靴", 17)
-    return padded(write(picture, (102, 38), f"+{hours}時間", 21, GOLD.mid), left=38)
+    return write(picture, (102, 38), f"+{hours}時間", 21, GOLD.mid)
 
 
 def sunburst(width: int, height: int, material: Material) -> Canvas:
