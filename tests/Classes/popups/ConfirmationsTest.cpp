@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, GemOfferTest,
                          testing::Values(Offer{"QUEST", {540, 825}, "クエスト自動化の購入", "800"},
                                          Offer{"ARTIFACT", {630, 675}, "ゴールデンキー\n", "500"},
                                          Offer{"SHOP", {630, 375}, "コイン補給", "900"},
-                                         Offer{"PET", {630, 825}, "クルル LV.1", "PETLEFT"}));
+                                         Offer{"PET", {630, 825}, "クルル LV.1", "700"}));
 
 TEST_F(ConfirmationsTest, YesBuysNothingOnceTheGemsAreGone)
 {

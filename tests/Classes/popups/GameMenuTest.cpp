@@ -48,12 +48,11 @@ TEST_F(GameMenuTest, WhatItOpensClosesBackToIt)
         {"CLOUDLOAD", 15, "popup_btn_no.png", false},
         {"STORY", 16, kClose, true},
         {"TUTO", 12, kClose, true},
-        {"ATTEND", 18, kOk, true},
+        {"ATTEND", 18, "btn_gift_bg.png", true},
         {"COUPON", 4, kClose, true},
         {"STAT", 19, kClose, false},
     };
     game.tap("MENU");
-    const std::size_t menuButtons = game.screen().buttons.size();
     for (const auto& popup : kPopups) {
         SCOPED_TRACE(popup.opener);
         for (const bool byKey : {true, false}) {
@@ -67,7 +66,7 @@ TEST_F(GameMenuTest, WhatItOpensClosesBackToIt)
             EXPECT_EQ(backState(), byKey && !popup.backCloses ? popup.state : 2);
         }
     }
-    EXPECT_LE(game.screen().buttons.size(), menuButtons + 1); // the hero's bubble may have come
+    EXPECT_EQ(buttons(kClose).size(), 1U);
     game.back();
     EXPECT_EQ(backState(), HelloWorld::BACK_NONE);
     EXPECT_FALSE(hasButton("STORY"));
@@ -96,7 +95,8 @@ TEST_F(GameMenuTest, ItsLinksLeadOutOfTheGame)
 
 TEST_F(GameMenuTest, WithoutASignInOrTheCouponSwitchItOffersLess)
 {
-    const FakeActivity signedOut;
+    FakeActivity phone;
+    phone.answers["IsSignedIn"] = false;
     AppDelegate::getInstance()->couponEnabled = false;
     game.tap("MENU");
     EXPECT_FALSE(hasButton("COUPON"));
@@ -111,7 +111,7 @@ TEST_F(GameMenuTest, WithoutASignInOrTheCouponSwitchItOffersLess)
 
 TEST_F(GameMenuTest, ItsSwitchesActAtOnceAndOutlastARestart)
 {
-    game.waitUntil([this] { return hasButton("btn_share.png"); });
+    game.waitUntil([this] { return hasButton("textbox.png"); });
     game.tap("MENU");
     const auto flipAll = [this] {
         for (const auto* name : {"SOUND", "BATTERY", "SPEECH"})
@@ -121,7 +121,7 @@ TEST_F(GameMenuTest, ItsSwitchesActAtOnceAndOutlastARestart)
     EXPECT_FALSE(audio().isMusicPlaying());
     EXPECT_FALSE(StoreKey::kEffectsOn.get());
     EXPECT_DOUBLE_EQ(game.engine().frameInterval(), 1.0 / 30);
-    EXPECT_FALSE(hasButton("btn_share.png"));
+    EXPECT_FALSE(hasButton("textbox.png"));
 
     game.restart();
     game.tap("MENU");

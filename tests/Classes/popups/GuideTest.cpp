@@ -116,7 +116,7 @@ TEST_F(GuideTest, ALiftedQuestGoesOnRunningAndWatchingItsPrice)
     startAt(7, {{"k_de", "120"}, {"k_ij", "1"}, {"k_ab", "0"}});
     followGuide(game, 10);
     game.wait(1);
-    // The 11 coins of step 8 went on the level, and two runs have paid 10 or 15 each.
+    // Two runs have paid 15 each, which is enough for the levels at 12 and 13.
     EXPECT_TRUE(button(kBuy).enabled);
     game.tap(kBuy);
     game.tap(kBuy);
