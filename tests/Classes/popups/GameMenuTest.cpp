@@ -3,8 +3,8 @@
 #include "Classes/scene/HelloWorld.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
-#include "tests/support/FakeActivity.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/WatchedActivity.h"
 
 using engine::audio;
 
@@ -84,9 +84,12 @@ TEST_F(GameMenuTest, ItsLinksLeadOutOfTheGame)
                 testing::MatchesRegex("https://example.org/faq\\?model=[^& ]+&version=[^& ]+"
                                       "&gameversion=[0-9.]+&uid=local[0-9a-f]*"));
 
-    FakeActivity phone;
-    for (const auto* name : {"RANK", "ACHIVE", "LOBI"})
+    WatchedActivity phone;
+    for (const auto* name : {"RANK", "ACHIVE"}) {
         game.tap(name);
+        game.tap("MESSAGE_OK");
+    }
+    game.tap("LOBI");
     EXPECT_THAT(phone.takeCalls(),
                 testing::IsSupersetOf(
                     {"ShowLeaderBoardAll()", "ShowAchievements()", "OpenLobiCommunity()"}));
@@ -95,7 +98,7 @@ TEST_F(GameMenuTest, ItsLinksLeadOutOfTheGame)
 
 TEST_F(GameMenuTest, WithoutASignInOrTheCouponSwitchItOffersLess)
 {
-    FakeActivity phone;
+    WatchedActivity phone;
     phone.answers["IsSignedIn"] = false;
     AppDelegate::getInstance()->couponEnabled = false;
     game.tap("MENU");
