@@ -84,7 +84,7 @@ def costume_room() -> Page:
         panel.glory(colours, 110, 170)
         panel.put(standing(outfit, motion="cheer", expression="happy"), 105, 175, 5)
         panel.sound(noise, 115, 42, 44, GOLD)
-    fittings[0].explain("コスチュームには、ひとつずつ特別な効果がある！\n"
+    fittings[0].explain("コスチュームの効果は、持っているだけで発動！\n"
                         "頭・体・マント・手・足は 自由に組み合わせOK。")
 
     result = page.strip()
@@ -95,6 +95,6 @@ def costume_room() -> Page:
     result.stand(chick.figure(eyes="shut"), 575, 5)
     result.stand(princess.figure(), 655, 6, flip=True)
     result.put(props.sweat(), 695, 225, 4)
-    result.narrate("効果だけで選んだ結果――")
+    result.narrate("自由に組み合わせた結果――")
     result.say("10歩はなれて\n歩いてくださる？", 555, 115, (650, 240))
     return page
