@@ -22,7 +22,7 @@ inline bool hasGold(std::string_view price)
 
 inline void payGold(std::string_view price)
 {
-    userInfo().setGold("-" + std::string(price), true);
+    userInfo().setGold(std::string("-").append(price), true);
 }
 
 // Keys and gems are counted, where gold is a big number.
