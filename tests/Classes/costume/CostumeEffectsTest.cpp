@@ -4,7 +4,7 @@
 #include "Classes/rules/GameData.h"
 #include "Classes/rules/StoreKeys.h"
 #include "tests/Classes/costume/Measures.h"
-#include "tests/Classes/costume/Wardrobe.h"
+#include "tests/support/Wardrobe.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "Classes/scene/Hero.h"
 #include "Classes/scene/Monster.h"
 #include "Classes/scene/Player.h"
-#include "tests/Classes/costume/Wardrobe.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Wardrobe.h"
 
 using testing::Contains;
 using testing::ElementsAre;

@@ -1,8 +1,8 @@
 #include "Classes/scene/HelloWorld.h"
 #include "Classes/scene/Hero.h"
 #include "Classes/scene/Player.h"
-#include "tests/Classes/costume/Wardrobe.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Wardrobe.h"
 
 #include <algorithm>
 

@@ -55,6 +55,15 @@ TEST_F(PetsTest, TheHamsterPaysAQuestRunEveryTwentySeconds)
     }
 }
 
+TEST_F(PetsTest, AnOwnerOfTheHamsterIsToldOnceThatItWorksWhileHeIsAway)
+{
+    prepare({{"k_rs", "0,1"}});
+    for (const bool firstTime : {true, false}) {
+        startAt(60, 2);
+        EXPECT_EQ(hasButton("CLEAR_300_NEW_2"), firstTime);
+    }
+}
+
 TEST_F(PetsTest, TheDragonBurnsEachFreshMonsterOnceAndNotAgainAfterARestart)
 {
     constexpr int kFullHp = 33105;

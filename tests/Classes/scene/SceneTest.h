@@ -2,12 +2,12 @@
 // what no label tells.
 #pragma once
 
-#include "Classes/rules/Costume.h"
 #include "Classes/scene/HelloWorld.h"
 #include "Classes/scene/Hero.h"
 #include "Classes/scene/Monster.h"
 #include "engine/Texture.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Wardrobe.h"
 
 class SceneTest : public GameTest {
 protected:
@@ -40,12 +40,7 @@ protected:
 
     void ownOnly(const std::vector<Costume>& costumes)
     {
-        std::string flags = "1,1,1,1,1,1";
-        for (int entry = 6; entry < 72; ++entry)
-            flags += ",0";
-        for (const Costume costume : costumes)
-            flags.at(2 * std::size_t{6U * (numberOf(costume) - 1) + partOf(costume) - 1}) = '1';
-        game.set("k_opq", flags);
+        game.set("k_opq", ownedCostumes(costumes));
     }
 
     void waitForFight()
