@@ -1,11 +1,17 @@
 #include "engine/DataFolder.h"
-#include "tests/support/Process.h"
+#include "tests/support/Files.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/Process.h"
+#include "tools/playtest/Saves.h"
+#include "tools/playtest/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+using playtest::builtProgram;
+using playtest::eventually;
+using playtest::Process;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -88,43 +94,30 @@ TEST_F(LauncherTest, ASaveThatCannotBeReadIsNeverPlayedOver)
 // The same, on an X server of its own.
 class LauncherWindowTest : public LauncherTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(eventually([this] { return server_.output().ends_with('\n'); }))
-            << server_.errors();
-        display = "DISPLAY=:" + std::to_string(std::stoi(server_.output()));
-    }
-
-    std::string xdotool(const Words& words) const
-    {
-        Process tool(Words{"env", display, "xdotool"} + words);
-        tool.wait();
-        return tool.output();
-    }
-
     // The id of the game's window, once the game has saved its first frame.
     std::string awaitWindow(Process& game) const
     {
-        eventually([&] { return isSaved("version") || game.hasEnded(); });
-        const std::string found = xdotool({"search", "--onlyvisible", "--class", "rokuzane"});
-        return found.substr(0, found.find('\n'));
+        eventually([&] { return onDisk("version") || game.hasEnded(); });
+        return display.gameWindow();
     }
 
-    bool isSaved(const std::string& key) const
+    // A value as the running game has it on disk.
+    std::optional<std::string> onDisk(const std::string& key) const
     {
         sqlite3* save = nullptr;
         sqlite3_open_v2(saveFile.c_str(), &save, SQLITE_OPEN_READONLY, nullptr);
-        const std::string query = "SELECT 1 FROM entries WHERE key = '" + key + "'";
-        const auto stopAtFirstRow = [](void*, int, char**, char**) { return 1; };
-        const int result = sqlite3_exec(save, query.c_str(), stopAtFirstRow, nullptr, nullptr);
+        const std::string query = "SELECT value FROM entries WHERE key = '" + key + "'";
+        const auto keep = [](void* kept, int, char** columns, char**) {
+            *static_cast<std::optional<std::string>*>(kept) = columns[0];
+            return 0;
+        };
+        std::optional<std::string> value;
+        sqlite3_exec(save, query.c_str(), keep, &value, nullptr);
         sqlite3_close(save);
-        return result == SQLITE_ABORT;
+        return value;
     }
 
-    std::string display;
-
-private:
-    Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}};
+    playtest::VirtualDisplay display{{1280, 800}};
 };
 
 TEST_F(LauncherWindowTest, ClicksInAResizedWindowTurnTheComicsPages)
@@ -136,18 +129,18 @@ TEST_F(LauncherWindowTest, ClicksInAResizedWindowTurnTheComicsPages)
         return rehearsal.button("comic").centre;
     }();
 
-    Process game = launch({}, {display});
+    Process game = launch({}, {display.variable()});
     const std::string window = awaitWindow(game);
     ASSERT_NE(window, "") << game.errors();
-    EXPECT_THAT(xdotool({"getwindowgeometry", window}), HasSubstr("404x720"));
+    EXPECT_THAT(display.xdotool({"getwindowgeometry", window}), HasSubstr("404x720"));
 
     // Half scale, between black bars of 300 pixels.
-    xdotool({"windowmove", window, "0", "0", "windowsize", "--sync", window, "975", "667"});
+    display.xdotool({"windowmove", window, "0", "0", "windowsize", "--sync", window, "975", "667"});
     const std::string x = std::to_string(std::lround(300 + nextPage.x / 2));
     const std::string y = std::to_string(std::lround(667 - nextPage.y / 2));
     EXPECT_TRUE(eventually([&] {
-        xdotool({"mousemove", "--window", window, x, y, "click", "1"});
-        return isSaved("comic") || game.hasEnded();
+        display.xdotool({"mousemove", "--window", window, x, y, "click", "1"});
+        return onDisk("comic") || game.hasEnded();
     }));
 
     game.signal(SIGTERM);
@@ -155,13 +148,37 @@ TEST_F(LauncherWindowTest, ClicksInAResizedWindowTurnTheComicsPages)
     EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).getPlain("comic"), engine::Store::Value(true));
 }
 
+TEST_F(LauncherWindowTest, AClickInTheRunningGameBuysTheWeaponsLastLevels)
+{
+    const engine::Vec2 buyAllLevels = [this] {
+        playtest::Driver rehearsal({.dataDir = dataDir});
+        playtest::prepareSave(playtest::Save::Late);
+        rehearsal.start();
+        EXPECT_EQ(rehearsal.get("k_hi"), "3");
+        const auto rows = rehearsal.screen().buttonsNamed("btn_gift_bg.png");
+        return std::ranges::max(rows, {}, [](const auto& row) { return row.centre.y; }).centre;
+    }();
+    const auto levelBefore = onDisk("k_hi");
+
+    Process game = launch({}, {display.variable()});
+    ASSERT_TRUE(eventually([&] { return !display.gameWindow().empty(); })) << game.errors();
+    EXPECT_TRUE(eventually([&] {
+        display.click(buyAllLevels);
+        return onDisk("k_hi").value_or(*levelBefore) != levelBefore || game.hasEnded();
+    }));
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).get("k_hi"), "5");
+}
+
 TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinimised)
 {
-    Process game = launch({}, {display, "SDL_AUDIODRIVER=none-such"});
+    Process game = launch({}, {display.variable(), "SDL_AUDIODRIVER=none-such"});
     const std::string window = awaitWindow(game);
     ASSERT_NE(window, "") << game.errors();
 
-    xdotool({"windowunmap", "--sync", window, "sleep", "0.2"});
+    display.xdotool({"windowunmap", "--sync", window, "sleep", "0.2"});
     game.signal(SIGINT);
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_THAT(game.errors(), HasSubstr("runs silent"));

@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "tests/support/Process.h"
+#include "tests/support/Files.h"
+#include "tools/playtest/Process.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using playtest::eventually;
 using namespace engine;
 using namespace std::string_literals;
 using testing::ElementsAre;

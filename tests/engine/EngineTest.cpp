@@ -4,14 +4,16 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Store.h"
-#include "tests/support/Process.h"
+#include "tests/support/Files.h"
 #include "tests/support/TinyApplication.h"
+#include "tools/playtest/Process.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
+using playtest::eventually;
 using namespace engine;
 using testing::ElementsAre;
 

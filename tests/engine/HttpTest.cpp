@@ -1,7 +1,7 @@
 #include "engine/Http.h"
 
 #include "engine/Engine.h"
-#include "tests/support/Process.h"
+#include "tools/playtest/Process.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include <future>
 
+using playtest::eventually;
 using namespace engine;
 using testing::ElementsAre;
 

@@ -5,13 +5,16 @@
 #include "engine/Label.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "tests/support/Files.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/Process.h"
 #include "tests/support/TinyApplication.h"
 #include "tools/playtest/Commands.h"
+#include "tools/playtest/Process.h"
 
 #include <gtest/gtest-spi.h>
 
+using playtest::builtProgram;
+using playtest::Process;
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -15,13 +15,14 @@ namespace {
 constexpr std::string_view kBuyButton = "btn_gift_bg.png";
 constexpr std::string_view kNextPageButton = "cutscene_next.png";
 constexpr std::string_view kCloseButton = "btn_x.png";
-constexpr std::string_view kOkButton = "popup_btn_ok.png";
 
 // Longer than the stairs and the walk to the next monster together.
 constexpr double kLongestLullSeconds = 10;
 constexpr double kSecondsBetweenRounds = 4;
 constexpr std::time_t kLongestClimbSeconds = 6 * 3600;
+constexpr double kSecondsForPricesToSettle = 0.2;
 constexpr int kMostPurchasesInARound = 12;
+constexpr int kRowsInView = 4;
 constexpr int kMostInterruptions = 40;
 
 // The buy buttons of the list in view, from the top down.
@@ -42,6 +43,13 @@ std::optional<ShownButton> bestQuestPurchase(const Screen& screen)
     return buttons.empty() ? std::nullopt : std::optional(buttons.back());
 }
 
+std::optional<engine::Vec2> idleQuest(const Screen& screen)
+{
+    const auto mark =
+        std::ranges::find(screen.labels, Language::Trans("눌러주세요"), &ShownLabel::text);
+    return mark == screen.labels.end() ? std::nullopt : std::optional(mark->centre);
+}
+
 // From the save, since a weak blow does not move the monster's bar. No choice rests on it.
 std::string stateOfBattle()
 {
@@ -54,7 +62,6 @@ std::string stateOfBattle()
 
 void Bot::climbTo(int floor)
 {
-    clearTheWay();
     const std::time_t giveUpAt = engine::wallClock().now() + kLongestClimbSeconds;
     while (shownFloor() < floor) {
         if (engine::wallClock().now() > giveUpAt)
@@ -71,8 +78,7 @@ void Bot::climbTo(int floor)
 void Bot::revive()
 {
     openTab("ARTIFACT");
-    clearTheWay();
-    game_.tap(buyButtons(game_.screen()).at(0).centre);
+    game_.tap(buyButtons(clearTheWay()).at(0).centre);
     game_.tap("popup_prestige_normal.png");
     game_.waitUntil([this] { return shownFloor() == 1; });
 }
@@ -92,10 +98,10 @@ int Bot::shownFloor() const
     return 0;
 }
 
-void Bot::clearTheWay()
+Screen Bot::clearTheWay()
 {
     for (int met = 0; met < kMostInterruptions; ++met) {
-        const Screen screen = game_.screen();
+        Screen screen = game_.screen();
         if (const auto nextPage = screen.topmostButton(kNextPageButton)) {
             note(nextPage->name);
             game_.tap(nextPage->centre);
@@ -105,10 +111,8 @@ void Bot::clearTheWay()
         } else if (const auto close = screen.topmostButton(kCloseButton)) {
             note(screen.buttons.back().name);
             game_.tap(close->centre);
-        } else if (const auto ok = screen.topmostButton(kOkButton)) {
-            game_.tap(ok->centre);
         } else {
-            return;
+            return screen;
         }
     }
     throw std::runtime_error("a popup will not close on floor " + std::to_string(shownFloor()));
@@ -130,7 +134,7 @@ void Bot::openTab(std::string_view name)
 void Bot::tendWeapon()
 {
     openTab("EQUIP");
-    if (const ShownButton allLevels = buyButtons(game_.screen()).at(0); allLevels.enabled)
+    if (const ShownButton allLevels = buyButtons(clearTheWay()).at(0); allLevels.enabled)
         game_.tap(allLevels.centre);
 }
 
@@ -138,16 +142,17 @@ void Bot::tendQuests()
 {
     openTab("QUEST");
     for (int bought = 0; bought < kMostPurchasesInARound; ++bought) {
-        const auto purchase = bestQuestPurchase(game_.screen());
+        const auto purchase = bestQuestPurchase(clearTheWay());
         if (!purchase)
             break;
         game_.tap(purchase->centre);
-        game_.wait(0.2);
+        game_.wait(kSecondsForPricesToSettle);
     }
-    const std::string idleMark = Language::Trans("눌러주세요");
-    for (const ShownLabel& label : game_.screen().labels) {
-        if (label.text == idleMark)
-            game_.tap(label.centre);
+    for (int started = 0; started < kRowsInView; ++started) {
+        const auto quest = idleQuest(clearTheWay());
+        if (!quest)
+            break;
+        game_.tap(*quest);
     }
 }
 

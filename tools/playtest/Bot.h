@@ -1,6 +1,6 @@
 // A player who climbs the tower by touches alone and decides from what the screen shows: he reads
 // every story, turns down every offer and buys whatever lights up. He throws std::runtime_error
-// when the battle stands still.
+// when the battle stands still or the climb leads nowhere.
 #pragma once
 
 #include "tools/playtest/Driver.h"
@@ -17,7 +17,6 @@ public:
     struct Sight {
         std::string name;
         int floor = 0;
-        bool operator==(const Sight&) const = default;
     };
 
     explicit Bot(Driver& game) : game_(game) {} // which shows the game scene
@@ -31,7 +30,8 @@ public:
     const std::vector<Sight>& sights() const { return sights_; }
 
 private:
-    void clearTheWay();
+    // Deals with whatever covers the game, and gives the screen that is left.
+    Screen clearTheWay();
     void note(const std::string& sight);
     void tendQuests();
     void tendWeapon();

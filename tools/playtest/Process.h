@@ -1,7 +1,6 @@
-// Another program, run by a test. It is ended with the object at the latest.
+// Another program, run by a test or a benchmark. It is ended with the object at the latest.
 #pragma once
 
-#include "tests/support/Files.h"
 #include "tools/playtest/TemporaryFolder.h"
 
 #include <fcntl.h>
@@ -11,25 +10,30 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <vector>
 
+namespace playtest {
+
 // Polls in real time, with patience enough for a sanitized build on a busy machine.
-inline bool eventually(const std::function<bool()>& holds)
+inline bool eventually(const std::function<bool()>& holds,
+                       std::chrono::milliseconds pause = std::chrono::milliseconds(20))
 {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 90s;
     while (!holds()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(pause);
     }
     return true;
 }
 
-// A program that was built beside the tests.
+// A program that was built beside this one.
 inline std::string builtProgram(const std::string& name)
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
@@ -44,7 +48,7 @@ public:
             arguments.push_back(word.data());
         arguments.push_back(nullptr);
 
-        writeFile(streams_ / "in", input);
+        std::ofstream(streams_ / "in", std::ios::binary) << input;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         const auto redirect = [&](int stream, const char* file, int flags) {
@@ -68,6 +72,8 @@ public:
         wait();
     }
 
+    pid_t id() const { return id_; }
+
     void signal(int number)
     {
         if (!hasEnded())
@@ -89,11 +95,19 @@ public:
         return *status_;
     }
 
-    std::string output() const { return readFile(streams_ / "out"); }
-    std::string errors() const { return readFile(streams_ / "err"); }
+    std::string output() const { return written("out"); }
+    std::string errors() const { return written("err"); }
 
 private:
-    playtest::TemporaryFolder streams_;
+    std::string written(const char* stream) const
+    {
+        std::ifstream file(streams_ / stream, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    TemporaryFolder streams_;
     pid_t id_ = 0;
     std::optional<int> status_;
 };
+
+} // namespace playtest

@@ -1,0 +1,92 @@
+// Runs the benchmarks, and then sets the figures that the game is held to beside their targets.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+// Keeps what it prints. A figure that was not measured is NaN, and so is all that follows from it.
+class Results : public benchmark::ConsoleReporter {
+public:
+    Results() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            // Time on the processor holds on a busy machine too; a launch is timed by the clock.
+            const double seconds = run.run_name.time_type.empty() ? run.cpu_accumulated_time
+                                                                  : run.real_accumulated_time;
+            figures_[run.benchmark_name()] = 1000 * seconds / static_cast<double>(run.iterations);
+            for (const auto& [name, counter] : run.counters)
+                figures_[name] = counter;
+        }
+    }
+
+    // The largest among the counters, and the milliseconds an iteration, whose names begin so.
+    double operator[](std::string_view name) const
+    {
+        double largest = NAN;
+        for (const auto& [known, figure] : figures_) {
+            if (known.starts_with(name))
+                largest = std::fmax(largest, figure);
+        }
+        return largest;
+    }
+
+private:
+    std::map<std::string, double> figures_;
+};
+
+enum Bound { AT_MOST, AT_LEAST };
+
+struct Target {
+    const char* what;
+    double measured;
+    const char* unit;
+    Bound bound;
+    double limit;
+};
+
+void printTargets(const Results& results)
+{
+    const Target targets[] = {
+        {"Late game undrawn, against real time", 1000 / results["lateGame"], "x", AT_LEAST, 300},
+        {"Artifacts at level 99,999, against 10",
+         results["endlessFight/artifacts:99999/"] / results["endlessFight/artifacts:10/"], "x",
+         AT_MOST, 1.5},
+        {"A drawn frame of the fullest screen", results["drawnFrame"], "ms", AT_MOST, 8},
+        {"Launch to first frame", results["firstFrame"], "ms", AT_MOST, 300},
+        {"Building and drawing the late scene", results["lateScene"], "ms", AT_MOST, 100},
+        {"A costume purchase, drawn", results["costumePurchase"], "ms", AT_MOST, 16.7},
+        {"Peak memory in a window", results["peakMB"], "MB", AT_MOST, 100},
+        {"Share of one core in a window", results["busyPercent"], "%", AT_MOST, 50},
+    };
+    std::puts("");
+    for (const auto& [what, measured, unit, bound, limit] : targets) {
+        if (std::isnan(measured))
+            continue;
+        const bool met = bound == AT_MOST ? measured <= limit : measured >= limit;
+        std::printf("%-40s %8.2f %-2s   %-8s %4g %-2s   %s\n", what, measured, unit,
+                    bound == AT_MOST ? "at most" : "at least", limit, unit, met ? "met" : "MISSED");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    Results results;
+    benchmark::RunSpecifiedBenchmarks(&results);
+    printTargets(results);
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}

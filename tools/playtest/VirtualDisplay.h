@@ -1,0 +1,36 @@
+// An X server without a monitor, on which the real launcher can be watched and clicked.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "tools/playtest/Process.h"
+
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+class VirtualDisplay {
+public:
+    // In pixels. Throws std::runtime_error when the server does not come up.
+    explicit VirtualDisplay(engine::Size size);
+
+    // For the environment of a program that is to show here, as in "DISPLAY=:7".
+    const std::string& variable() const { return variable_; }
+    // True while nothing has been drawn across the middle of the screen.
+    bool isBlank() const;
+
+    // What xdotool prints for these arguments.
+    std::string xdotool(std::vector<std::string> arguments) const;
+    // The id of the game's window; empty while there is none.
+    std::string gameWindow() const;
+    // In design points. The window must have the shape that it opened with.
+    void click(engine::Vec2 point) const;
+
+private:
+    engine::Size size_;
+    TemporaryFolder frameBuffer_;
+    Process server_;
+    std::string variable_;
+};
+
+} // namespace playtest
