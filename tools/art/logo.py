@@ -19,6 +19,7 @@ _NE = (poly((14, -2), (24, -2), (24, 8), (14, 8))
               (12, 22), (21, 14), (2, 15))
        | poly((31, 24), (42, 32), (37, 41), (27, 32)))
 _NAME = _RO.moved(0, 1) | _KU.moved(42, -1) | _ZA.moved(84, 1) | _NE.moved(130, 0)
+_BACKING = rect(30, 4, 150, 36) | rect(48, -8, 120, 4)  # ink, so that no sky shows between letters
 _GILDING = ((0, WHITE), (3, GOLD.light), (13, GOLD.mid), (27, ORANGE.light), (35, ORANGE.mid))
 
 _HERO = """
@@ -90,14 +91,16 @@ def _ball_and_chain(art: Canvas) -> None:
 
 def logo() -> Canvas:
     art = Sprite()
-    _sword(art)
+    crest = Sprite()
+    _sword(crest)
+    _banner(crest)
+    art.stamp(crest, -1, -5)
     _gild(art, _NAME)
-    _banner(art)
     _cell(art)
-    for x in (121, 127):
-        art.paint(poly((x - 1, -3), (x + 2, -4), (x + 4, 5), (x + 1, 6)), GOLD)
+    for x in (120, 127):
+        art.paint(poly((x - 1, -3), (x + 3, -4), (x + 5, 6), (x + 1, 7)), GOLD, light=2)
     _ball_and_chain(art)
-    art.outline(WHITE).outline()
-    for x, y, reach in ((3, 7, 5), (78, 5, 4), (160, -17, 5)):
+    art.fill(_BACKING - art.shape(), INK).outline(WHITE).outline()
+    for x, y, reach in ((3, 7, 5), (78, 5, 4), (150, -26, 4)):
         sparkle(art, x, y, reach, GOLD.light)
     return art

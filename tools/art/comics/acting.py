@@ -1,14 +1,16 @@
-"""Faces and states that Rokuzane and his pets need only in the comics."""
+"""Faces and states that Rokuzane needs only in the comics."""
 
 from families import guide
 from figures import hero
-from figures.hero.sprite import Sprite
-from figures.pets import dragon, puriring
-from motifs import curve, disc
-from palette import (BLUE, BONE, EARTH, GOLD, ICE, INK, RED, SKIN, STEEL, STONE, WHITE, WOOD,
-                     Material)
-from pixel import Canvas, line, oval, poly, rect
-from swatch import dab, mix, put
+from figures.hero import heads
+from figures.hero.poses import POSES
+from figures.hero.sprite import HAIR, Sprite
+from interface import goods
+from motifs import BIG_HEART, curve, disc, polar
+from palette import (BLUE, BONE, GOLD, ICE, INK, NIGHT, PINK, RED, SKIN, STEEL, STONE, WHITE,
+                     WOOD, Material)
+from pixel import Canvas, Shape, line, oval, poly, rect
+from swatch import dab, mix, sprite
 
 _BULGING_EYE = """
     ...#####...
@@ -31,6 +33,14 @@ _FLAT_EYE = """
     ..sssssss..
     ...sssss...
 """
+_GLARING_EYE = """
+    ###########
+    #wwww#w##w#
+    #wwww####w#
+    #wwww##H#w#
+    .#wwww##w#.
+    ..#######..
+"""
 _BURNING_EYE = """
     ###########
     #wwwwRYRww#
@@ -45,6 +55,27 @@ _STREAMING_EYE = """
     ###########
     #bwwbbbwwb#
     .bbbbbbbbb.
+"""
+_COIN_EYE = """
+    ...#####...
+    ..#ZZZYY#..
+    .#ZYYyYYy#.
+    .#ZYyyyYy#.
+    .#ZYYyYYy#.
+    .#YYyyyYy#.
+    .#YYYyYYy#.
+    ..#yyyyy#..
+    ...#####...
+"""
+_HEART_EYE = """
+    ..rrr.rrr..
+    .rXwXrRRRr.
+    .rXXRRRRRr.
+    .rXRRRRRRr.
+    ..rRRRRRr..
+    ...rRRRr...
+    ....rRr....
+    .....r.....
 """
 _RAISED_BROWS = (((22, 32), (26, 30), (31, 30)), ((41, 30), (46, 30), (50, 32)))
 _KNITTED_BROWS = (((22, 30), (33, 35)), ((40, 35), (50, 30)))
@@ -71,11 +102,13 @@ def unimpressed() -> Sprite:
     return bust.put(14, 28, _SWEAT)
 
 
-def furious() -> Sprite:
-    """A roar and a fist."""
-    bust = guide.portrait((65, 66), (_BURNING_EYE, _BURNING_EYE), _KNITTED_BROWS)
-    mouth = poly((26, 52), (47, 51), (45, 59), (41, 62), (31, 62), (27, 59))
+def furious(ablaze: bool = False) -> Sprite:
+    """A roar and a fist; `ablaze` sets fire to his eyes."""
+    eye = _BURNING_EYE if ablaze else _GLARING_EYE
+    bust = guide.portrait((65, 66), (eye, eye), _KNITTED_BROWS)
+    mouth = poly((29, 52), (44, 51), (47, 58), (45, 62), (28, 62), (26, 59))
     guide.open_mouth(bust, mouth)
+    bust.fill(rect(29, 62, 44, 62), WHITE)
     return bust.put(60, 56, guide.FIST)
 
 
@@ -90,19 +123,68 @@ def weeping() -> Sprite:
 
 
 def singed() -> Sprite:
-    """Soot, and hair that has found its own way."""
+    """Smudges of soot, and every hair on end."""
     bust = unimpressed()
-    for point, colour in bust.pixels.items():
-        if colour not in (WHITE, INK):
-            bust.pixels[point] = mix(colour, EARTH.dark, 0.5)
-    frizz = oval(2, 0, 56, 26)
-    for x, y in ((4, 32), (2, 21), (5, 9), (14, 1), (26, -2), (38, -1), (49, 4), (56, 13), (54, 22),
-                 (42, 22), (30, 21), (18, 23), (11, 29)):
-        frizz |= disc(x, y, 7)
-    bust.paint(frizz, EARTH, shadow=2, light=2)
-    for x, y in ((6, 14), (15, 5), (28, 2), (40, 6), (48, 15), (22, 14), (34, 16), (10, 24)):
-        bust.mark(x, y, ".HHH.\nH...H\nH.H.H\n..HH.")
-    return bust.paint(disc(50, 56, 2) | disc(56, 53, 3) | disc(61, 50, 4), STEEL)
+    for smudge in (oval(18, 43, 28, 48), oval(44, 41, 52, 46), oval(30, 27, 40, 31)):
+        bust.tint(Shape((x, y) for x, y in smudge if (x + y) % 3), STONE.mid)
+    spikes = poly(*(polar(29, 26, 25 if n % 2 else 40, 0.44 + n * 0.0225, 0.85) for n in range(27)),
+                  (46, 25), (40, 21), (33, 26), (24, 23), (17, 30))
+    bust.paint(spikes, HAIR, shadow=2, light=2)
+    for n in range(0, 27, 2):
+        turn = 0.44 + n * 0.0225
+        bust.fill(line(polar(29, 26, 17, turn, 0.85), polar(29, 26, 27, turn, 0.85)), HAIR.dark)
+    for x, y in ((-6, 2), (64, 4), (68, 24)):
+        bust.put(x, y, "..Z\n.Z.\nZYY\n.Y.\nY..")
+    for x, y, radius in ((47, 56, 1), (53, 54, 2), (61, 50, 4)):
+        bust.paint(disc(x, y, radius), STEEL)
+    return bust
+
+
+def _drooling(eye: str, treasure: Canvas) -> Sprite:
+    bust = guide.portrait((65, 70), (eye, eye), _RAISED_BROWS)
+    guide.open_mouth(bust, oval(26, 44, 46, 60) & rect(0, 52, 60, 70))
+    bust.mark(43, 57, "bb.\nwb.\nbb.\n.b.\nbwb\nbbb\n.b.").put(58, 63, guide.PALM)
+    return bust.stamp(treasure, 66 - treasure.width // 2, 62 - treasure.height)
+
+
+def greedy() -> Sprite:
+    """Coins in his eyes."""
+    return _drooling(_COIN_EYE, goods.coin())
+
+
+def smitten() -> Sprite:
+    """Hearts in his eyes."""
+    return _drooling(_HEART_EYE, sprite(BIG_HEART)).mark(22, 45, "X.X.X.X").mark(46, 45, "X.X.X")
+
+
+def _lying_head(expression: str, costume: int) -> Sprite:
+    head = Sprite()
+    for (x, y), colour in heads.head(costume, expression, 0).pixels.items():
+        head.fill([(y, -x)], colour)
+    return head
+
+
+def in_bed() -> Sprite:
+    """Asleep under a spotted quilt, with a bubble at his nose."""
+    art = Sprite().paint(rect(-8, 1, 52, 4, 1), BONE).paint(rect(-4, -4, 14, 1, 2), STEEL)
+    art.stamp(_lying_head("asleep", 6))
+    quilt = (oval(17, -17, 42, 10) | oval(36, -12, 51, 8)) & rect(0, -20, 60, 1)
+    art.paint(quilt, PINK, shadow=2, light=2)
+    for x, y in ((26, -12), (33, -8), (26, -4), (40, -4), (43, -9)):
+        art.fill(disc(x, y, 1), WHITE)
+    return art.paint(rect(17, -13, 20, 1, 1), STEEL).paint(disc(11, -23, 3), ICE)
+
+
+def collapsed() -> Sprite:
+    """Flat on his back, while his soul slips out for a break."""
+    art = Sprite().paint(line((44, -2), (52, -2)), STEEL).paint(disc(55, -4, 4), STONE, shadow=2)
+    body = oval(16, -14, 33, -1) | rect(28, -7, 40, -1)
+    art.paint(body, BONE).fill(((x, y) for x, y in body if x % 4 < 2), STONE.dark)
+    art.paint(rect(41, -10, 44, -1, 1), SKIN).paint(rect(38, -7, 39, -1), STEEL)
+    art.paint(line((20, -3), (27, -1), width=3), SKIN).stamp(_lying_head("crying", 1))
+    art.paint(curve((15, -17), (20, -23), (30, -14), (38, -22), width=2) | disc(41, -25, 5),
+              Material(ICE.light, WHITE, WHITE))
+    return art.mark(39, -27, "#...#\n#...#\n.....\n.###.")
 
 
 def one_strong_finger() -> Sprite:
@@ -112,7 +194,8 @@ def one_strong_finger() -> Sprite:
     bust.paint(line((66, 58), (74, 50), (100, 50), width=12) | oval(72, 34, 93, 52)
                | line((101, 48), (103, 34), width=14) | line((103, 32), (96, 19), width=11),
                SKIN, shadow=3, light=2)
-    bust.paint(oval(88, 13, 97, 21), Material(SKIN.mid, SKIN.light, WHITE), outline=SKIN.dark)
+    bust.paint(line((96, 17), (99, 23), width=6), Material(PINK.mid, PINK.light, WHITE),
+               outline=SKIN.dark)
     bust.fill(curve((75, 48), (82, 53), (92, 50), (95, 42)) | line((100, 29), (106, 27))
               | line((84, 38), (86, 42), (84, 45)) | line((86, 42), (89, 43)), SKIN.dark)
     bust.fill(oval(76, 38, 79, 40), WHITE).put(60, 62, guide.FIST)
@@ -122,7 +205,10 @@ def one_strong_finger() -> Sprite:
 
 def x_rayed() -> Canvas:
     """Rokuzane lit from within by a few thousand volts."""
-    art = Canvas(81, 55).fill(hero.standing(motion="cheer").shape(), INK)
+    pose = POSES["cheer"][0]
+    art = Canvas(81, 55)
+    for name in ("body", "head", "hand", "foot"):
+        art.fill(hero.layer(name, 1, pose).shape().moved(40, 55), INK)
     return dab(art, 29, 26, """
         .......WWWWWWWWW.......
         .....WWWWWWWWWWWWW.....
@@ -157,33 +243,10 @@ def charred(figure: Canvas) -> Canvas:
     """Anyone, well done; only the whites of the eyes are spared."""
     art = Sprite()
     for point, colour in figure.pixels.items():
-        art.fill([point], colour if colour in (WHITE, INK) else mix(colour, EARTH.dark, 0.68))
+        art.fill([point], colour if colour in (WHITE, INK) else mix(colour, NIGHT.mid, 0.6))
     return art
-
-
-def _sobbing(art: Canvas, *eyes: tuple[int, int, int]) -> Canvas:
-    """Adds a fountain at each eye, given as x, y and the side to which it spouts."""
-    wet = Sprite().stamp(art)
-    for x, y, side in eyes:
-        wet.paint(curve((x, y), (x + 8 * side, y - 5), (x + 14 * side, y + 2),
-                        (x + 15 * side, y + 11), width=2), ICE, outline=BLUE.dark)
-        put(wet, x + 15 * side, y + 15, "jI\nIi")
-    return wet
-
-
-def sobbing_dragon() -> Canvas:
-    """Kochujan after a taste of his own breath."""
-    return _sobbing(dragon.portrait(), (19, 16, -1), (30, 15, 1))
-
-
-def sobbing_pudding() -> Canvas:
-    """Puririn, asked about his date."""
-    return _sobbing(puriring.portrait(), (14, 27, -1), (29, 27, 1))
 
 
 def silhouette(figure: Canvas) -> Canvas:
     """Someone who has not been introduced yet."""
-    art = Sprite()
-    for point, colour in figure.pixels.items():
-        art.fill([point], mix(colour, mix(STONE.dark, INK, 0.8), 0.88))
-    return art
+    return Sprite().fill(figure.shape(), NIGHT.dark)

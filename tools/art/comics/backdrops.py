@@ -71,8 +71,9 @@ def glory(size: Size, centre: Point, colours: Material) -> Image.Image:
     for ray in range(14):
         pen.polygon([(x, y), polar(x, y, 400, ray / 14), polar(x, y, 400, (ray + 0.5) / 14)],
                     mix(colours.mid, colours.light, 0.6))
-    pen.ellipse((x - 26, y - 26, x + 26, y + 26), colours.light)
-    for _ in range(sheet.width // 10):
+    radius = min(sheet.size) // 4
+    pen.ellipse((x - radius, y - radius, x + radius, y + radius), colours.light)
+    for _ in range(sheet.width * sheet.height // 1200):
         x, y, reach = dice.randrange(sheet.width), dice.randrange(sheet.height), dice.randint(1, 3)
         pen.line((x - reach, y, x + reach, y), WHITE)
         pen.line((x, y - reach, x, y + reach), WHITE)

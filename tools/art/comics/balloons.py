@@ -2,6 +2,7 @@
 
 import math
 import random
+import unicodedata
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
@@ -10,7 +11,8 @@ from lettering import font, write
 from palette import INK, WHITE, Colour, Material
 from pixel import ICON_SCALE, Point
 
-_TAIL_LENGTH = 34
+_TAIL_LENGTH = 30
+_VOICED = "\u3099"  # the two ticks of a kana, as a combining mark
 
 
 def text_size(text: str, size: int) -> tuple[float, float]:
@@ -33,13 +35,14 @@ def _on_rim(half: tuple[float, float], angle: float, swell: float = 0) -> tuple[
             math.copysign(abs(y) ** 0.62, y) * (half[1] * 1.1 + 15 + swell))
 
 
-def _tail(rim: list[tuple[float, float]], towards: Point) -> list[tuple[float, float]]:
+def _tail(rim: list[tuple[float, float]], towards: Point,
+          length: int) -> list[tuple[float, float]]:
     heading = math.atan2(towards[1], towards[0])
     x, y = min(rim, key=lambda at: abs(math.remainder(math.atan2(at[1], at[0]) - heading,
                                                       math.tau)))
     dx, dy = math.cos(heading), math.sin(heading)
     return [(x - 16 * dx - 15 * dy, y - 16 * dy + 15 * dx),
-            (x + _TAIL_LENGTH * dx, y + _TAIL_LENGTH * dy),
+            (x + length * dx, y + length * dy),
             (x - 16 * dx + 15 * dy, y - 16 * dy - 15 * dx)]
 
 
@@ -52,11 +55,12 @@ def balloon(text: str, size: int, towards: Point | None, spiky: bool = False,
     outline = rim
     if spiky:
         dice = random.Random(text)
-        corners = 2 * round((width + height) / 26 + 6)
+        corners = 2 * round((width + height) / 24 + 6)
         outline = [_on_rim(half, math.tau * (n + 0.5) / corners,
-                           dice.uniform(16, 30) if n % 2 else -1) for n in range(corners)]
-    mask = Image.new("L", (round(width * 0.55) + 64, round(height * 0.55) + 64))
-    for shape in (outline, _tail(rim, towards)) if towards else (outline,):
+                           dice.uniform(10, 22) if n % 2 else -4) for n in range(corners)]
+    mask = Image.new("L", (round(width * 0.55) + 90, round(height * 0.55) + 90))
+    tails = [_tail(rim, towards, _TAIL_LENGTH * (1 + spiky))] if towards else []
+    for shape in (outline, *tails):
         ImageDraw.Draw(mask).polygon([(mask.width / 2 + x / ICON_SCALE,
                                        mask.height / 2 + y / ICON_SCALE) for x, y in shape], 255)
     picture = enlarged(_inked(mask, paper, ink), ICON_SCALE)
@@ -71,16 +75,27 @@ def caption(text: str, size: int, paper: Colour, ink: Colour) -> Image.Image:
     return write(picture, (16, picture.height / 2), text, size, ink, edge=0, anchor="lm")
 
 
+def _noisy_letter(pen: ImageDraw.ImageDraw, x: float, y: float, letter: str, size: int) -> float:
+    """Returns its width. The face's voicing ticks would drown in the outline, so they are drawn
+    larger and further out."""
+    base, *marks = unicodedata.normalize("NFD", letter)
+    is_voiced = _VOICED in marks
+    pen.text((x, y), base if is_voiced else letter, 255, font(size), "lm", stroke_width=size // 56)
+    if is_voiced:
+        for tick in (0.8, 1.02):
+            pen.line((x + tick * size, y - 0.62 * size, x + (tick + 0.08) * size, y - 0.4 * size),
+                     255, size // 9)
+    return font(size).getlength(letter) * (1.04 if is_voiced else 0.92)
+
+
 def sound(text: str, size: int, colours: Material, tilt: float) -> Image.Image:
     """A noise in fat, jostling letters that shrink as it dies away."""
     dice = random.Random(text)
     mask = Image.new("L", (size * (len(text) + 1), size * 2))
     x = size // 3
     for index, letter in enumerate(text):
-        face = font(round(size * (1.1 - 0.25 * index / len(text))))
-        ImageDraw.Draw(mask).text((x, size + dice.uniform(-0.08, 0.08) * size), letter, 255, face,
-                                  "lm", stroke_width=size // 32)
-        x += face.getlength(letter) * 0.92
+        x += _noisy_letter(ImageDraw.Draw(mask), x, size * dice.uniform(0.92, 1.08), letter,
+                           round(size * (1.05 - 0.25 * index / len(text))))
     mask = mask.rotate(tilt, Image.BILINEAR, expand=True).reduce(ICON_SCALE)
     mask = mask.point(lambda level: 255 * (level > 120))
     rim = mask.filter(ImageFilter.MaxFilter(5))

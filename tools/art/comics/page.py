@@ -8,11 +8,12 @@ from __future__ import annotations
 
 from types import ModuleType
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageOps
+import numpy
+from PIL import Image, ImageDraw, ImageFilter, ImageOps
 
 from comics import backdrops, balloons
 from lettering import write
-from palette import BLOOD, BONE, GOLD, INK, NIGHT, RED, WHITE, Colour, Material
+from palette import BLOOD, BONE, GOLD, INK, NIGHT, RED, WHITE, WOOD, Colour, Material
 from pixel import Canvas, Point
 
 SIZE = (750, 1334)
@@ -20,6 +21,7 @@ PAPER_HEIGHT = 1208  # the next button lies on the black strip below
 MARGIN, GUTTER, BORDER = 20, 14, 5
 PANELS_WIDTH = SIZE[0] - 2 * MARGIN
 _BLEED = 24  # how far a slanted border may lean out of its panel's box
+_EDGE = 6  # of the paper, kept clear of lettering
 _FLOOR_DEPTH = 22
 _NOSE = (32, 42)  # of a close-up
 
@@ -32,10 +34,10 @@ def cut_out(art: Canvas) -> Image.Image:
 
 
 def rimmed(picture: Image.Image, colour: Colour) -> Image.Image:
-    """A cut-out with its margin filled, to lift it off a busy ground."""
+    """An enlarged cut-out with a thin rim around its ink, to lift it off a busy ground."""
+    ink = Image.fromarray((numpy.asarray(picture) == (*INK, 255)).all(axis=2)).convert("L")
     result = Image.new("RGBA", picture.size)
-    for shift in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-        result.paste(colour, mask=ImageChops.offset(picture.getchannel("A"), *shift))
+    result.paste(colour, mask=ink.filter(ImageFilter.MaxFilter(7)))
     result.alpha_composite(picture)
     return result
 
@@ -78,8 +80,8 @@ class Panel:
 
     def fade(self) -> None:
         """Turns what is drawn so far into a memory, in sepia."""
-        self.picture.paste(ImageOps.colorize(self.picture.convert("L"), BLOOD.dark, BONE.light,
-                                             BONE.dark))
+        self.picture.paste(ImageOps.colorize(self.picture.convert("L"), INK, BONE.light,
+                                             WOOD.light))
 
     def stand(self, art: Canvas, x: int, scale: int | None = None, flip: bool = False,
               turn: int = 0) -> None:
@@ -103,15 +105,18 @@ class Panel:
         dy = ((min(ys) + max(ys)) // 2 - _NOSE[1]) * scale
         self.put(bust, x - dx if flip else x + dx, y + dy, scale, flip)
 
-    def label(self, text: str, x: int, y: int, size: int, colour: Colour = INK) -> None:
+    def label(self, text: str, x: int, y: int, size: int, colour: Colour = INK,
+              turn: int = 0) -> None:
         """Writing on a thing in the picture."""
-        write(self.picture, (x + _BLEED, y + _BLEED), text, size, colour, edge=0)
+        words = write(Image.new("RGBA", (400, 400)), (200, 200), text, size, colour, edge=0)
+        self._centre(words.rotate(turn, Image.BICUBIC), x, y)
 
     def say(self, text: str, x: int, y: int, speaker: Point | None = None, size: int = 26) -> None:
         self._letter(balloons.balloon(text, size, self._towards(x, y, speaker)), x, y)
 
-    def shout(self, text: str, x: int, y: int, size: int = 34) -> None:
-        self._letter(balloons.balloon(text, size, None, spiky=True), x, y)
+    def shout(self, text: str, x: int, y: int, size: int = 34,
+              speaker: Point | None = None) -> None:
+        self._letter(balloons.balloon(text, size, self._towards(x, y, speaker), spiky=True), x, y)
 
     def growl(self, text: str, x: int, y: int, speaker: Point | None = None,
               size: int = 28) -> None:
@@ -135,8 +140,9 @@ class Panel:
         self._pin(balloons.caption(text, 24, NIGHT.mid, GOLD.mid), corner)
 
     def _posed(self, art: Canvas, scale: int, flip: bool, turn: int) -> Image.Image:
-        figure = cut_out(art) if self._has_floor else rimmed(cut_out(art), WHITE)
-        figure = backdrops.enlarged(ImageOps.mirror(figure) if flip else figure, scale)
+        figure = backdrops.enlarged(ImageOps.mirror(cut_out(art)) if flip else cut_out(art), scale)
+        if not self._has_floor:
+            figure = rimmed(figure, WHITE)
         return figure.rotate(turn, expand=True)
 
     def _centre(self, figure: Image.Image, x: int, y: int) -> None:
@@ -148,8 +154,11 @@ class Panel:
         return speaker and (speaker[0] - x, speaker[1] - y)
 
     def _letter(self, picture: Image.Image, x: int, y: int) -> None:
-        self._words.alpha_composite(picture, (self.left + x - picture.width // 2,
-                                              self.top + y - picture.height // 2))
+        """Centres lettering on (x, y), or as near as the paper allows."""
+        left, top, right, _ = picture.getbbox()
+        x = min(max(self.left + x - picture.width // 2, _EDGE - left), SIZE[0] - _EDGE - right)
+        y = max(self.top + y - picture.height // 2, _EDGE - top)
+        self._words.alpha_composite(picture, (x, y))
 
     def _pin(self, box: Image.Image, corner: str) -> None:
         x = -4 if "left" in corner else self.width + 4 - box.width
@@ -191,7 +200,7 @@ class Page:
             ImageDraw.Draw(mask).polygon(panel.corners, 255)
             layer = Image.new("RGBA", SIZE)
             layer.paste(panel.picture, (panel.left - _BLEED, panel.top - _BLEED))
-            sheet.paste(INK, mask=mask)
-            sheet.paste(layer, mask=mask.filter(ImageFilter.MinFilter(2 * BORDER + 1)))
+            sheet.paste(layer, mask=mask)
+            ImageDraw.Draw(sheet).polygon(panel.corners, outline=INK, width=BORDER)
         sheet.alpha_composite(self._words)
         return write(sheet, (MARGIN + 4, 1264), title, 28, GOLD.mid, edge=0, anchor="lm")

@@ -17,15 +17,19 @@ _PAPER = Material(BONE.mid, BONE.light, WHITE)
 
 
 def sweat() -> Canvas:
+    """A bead of embarrassment."""
     return sprite("..j..\n..I..\n.jII.\njWIII\njIIIi\n.Iii.")
 
 
 def vein() -> Canvas:
     """The mark of a temper about to go."""
-    return sprite("..R.R..\n.eR.Re.\nRR...RR\n.......\nRR...RR\n.eR.Re.\n..R.R..")
+    corner = line((2, 7), (2, 4), (4, 2), (7, 2), width=2)
+    half = corner | corner.mirrored(-0.5)
+    return Sprite().fill(half | Shape((x, -1 - y) for x, y in half), RED.mid).outline(WHITE)
 
 
 def heart() -> Canvas:
+    """A token of love, or of the whip."""
     return sprite(BIG_HEART)
 
 
@@ -99,10 +103,11 @@ def empty_plate() -> Canvas:
     art = Sprite().paint(oval(0, 20, 43, 30), _CLOUD, shadow=2)
     art.fill(ring(6, 22, 37, 28), STEEL.mid).fill(oval(15, 24, 25, 26), WOOD.light)
     outline = line((9, 23), (13, 5), (16, 3), (27, 3), (30, 5), (34, 23), width=2)
-    return art.fill(((x, y) for x, y in outline if (y if y > 4 else x) % 5 < 3), RED.mid)
+    return art.fill(((x, y) for x, y in outline if (y if y > 4 else x) % 5 < 3), WHITE).outline()
 
 
 def spoon() -> Canvas:
+    """A deadly weapon, to a pudding."""
     art = Sprite().paint(rect(4, 12, 6, 34, 1) | oval(0, 0, 10, 14), STEEL)
     return art.fill(oval(3, 3, 8, 11), STEEL.dark).fill(oval(2, 2, 6, 9), STEEL.light)
 
@@ -125,6 +130,7 @@ def placard(width: int, height: int, material: Material = _PAPER) -> Canvas:
 
 
 def coin_heap(half_width: int, height: int) -> Canvas:
+    """A mound of loose change."""
     dice = random.Random(half_width)
     art = Sprite().paint(poly((-half_width, 4), (0, 2 - height), (half_width, 4)), GOLD)
     for y in range(-height, 1, 3):
@@ -191,6 +197,7 @@ def door(ajar: bool = False) -> Canvas:
 
 
 def exit_sign() -> Canvas:
+    """Green, like every honest exit sign."""
     return placard(30, 13, GREEN)
 
 

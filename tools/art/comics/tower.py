@@ -5,7 +5,7 @@ import random
 
 from figures.hero.sprite import Sprite
 from motifs import disc, sparkle
-from palette import (BLOOD, BLUE, GOLD, ICE, INK, ORANGE, PINK, PURPLE, RED, STEEL, STONE, Colour)
+from palette import BLOOD, BLUE, GOLD, ICE, INK, ORANGE, PINK, PURPLE, RED, STEEL, STONE, Colour
 from pixel import Canvas, Shape, oval, poly, rect
 from scenery.stage import arch
 from swatch import mix

@@ -9,18 +9,19 @@ from comics.episodes import extras, hell, kochujan, kururu, opening, puririn, pu
 from comics.page import Page, cut_out, rimmed
 from families import artifact_icons
 from figures.hero import standing
-from figures.monsters import great_bosses
+from figures.monsters import demons
 from figures.pets import chick, dragon, hamster, princess, puriring
 from interface.widgets import plate
 from lettering import write
 from motifs import ring
 from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, NIGHT, ORANGE, PINK, PURPLE, RED, STEEL,
-                     STONE, TEAL, WHITE, Material)
+                     STONE, TEAL, WHITE, Colour, Material)
 from pixel import Canvas, rect
 from swatch import dab
 
 ENTRY_SIZE = (196, 220)
-_WINDOW = (10, 10, 186, 152)
+_COVER_SIZE = (176, 142)
+_COVER_AT = (10, 10)
 
 
 class Comic(NamedTuple):
@@ -43,7 +44,7 @@ COMICS = (
     Comic("pet/cutscene_600_{}", kochujan.PAGES, "第4話", "激辛ドラゴン", "600階を\n突破する",
           dragon.portrait, GREEN),
     Comic("cutscene_hell_{}", hell.PAGES, "第6話", "出口の向こう", "1000階を\n突破する",
-          great_bosses.demon_king, ORANGE),
+          demons.dinner_imp, ORANGE),
     Comic("artifact/power_ring", (extras.power_ring,), "番外編", "指輪の真の力",
           "剛力の指輪を\nレベル25に", artifact_icons.power_ring, RED),
     Comic("artifact/gold_eagle", (extras.golden_eagle,), "番外編", "ワシの恩返し",
@@ -60,30 +61,33 @@ COMICS = (
 
 
 def _padlock() -> Canvas:
+    """The sign of a comic that is not open yet."""
     art = Canvas(17, 20).paint(ring(3, 1, 13, 14, 2), STEEL).paint(rect(1, 8, 15, 18, 1), GOLD)
     return dab(art, 7, 11, "###\n###\n.#.\n.#.")
 
 
-def _cover(star: Canvas, colours: Material, rim: tuple[int, int, int]) -> Image.Image:
-    """The episode's star before a sunburst; one too large for it shows only the head."""
-    width, height = _WINDOW[2] - _WINDOW[0], _WINDOW[3] - _WINDOW[1]
-    cover = backdrops.glory((width, height), (width // 2, height // 2), colours)
-    figure = backdrops.enlarged(rimmed(cut_out(star), rim), 3)
-    top = (height - figure.height) // 2 if figure.height < 200 else -figure.height // 4 + 36
-    cover.alpha_composite(figure, ((width - figure.width) // 2, top))
-    return cover.crop((0, 0, width, height))
+def _cover(ground: Image.Image, star: Canvas, rim: Colour) -> Image.Image:
+    """The episode's star on a ground; one too large for the window shows only the head."""
+    width, height = _COVER_SIZE
+    figure = rimmed(backdrops.enlarged(cut_out(star), 3), rim)
+    top = (height - figure.height) // 2 if figure.height < 200 else 12 - figure.height // 5
+    ground.alpha_composite(figure, ((width - figure.width) // 2, top))
+    return ground.crop((0, 0, width, height))
 
 
 def _entry(comic: Comic, is_open: bool) -> Image.Image:
+    """A cover over the episode's title, or a shadow over the way to unlock it."""
     entry = plate(*ENTRY_SIZE, BONE if is_open else STONE._replace(mid=NIGHT.light))
-    entry.paste(INK, (_WINDOW[0] - 2, _WINDOW[1] - 2, _WINDOW[2] + 2, _WINDOW[3] + 2))
+    entry.paste(INK, (8, 8, _COVER_SIZE[0] + 12, _COVER_SIZE[1] + 12))
     middle = ENTRY_SIZE[0] // 2
     if is_open:
-        entry.paste(_cover(comic.star(), comic.colours, WHITE), _WINDOW)
+        sunburst = backdrops.glory(_COVER_SIZE, (88, 71), comic.colours)
+        entry.paste(_cover(sunburst, comic.star(), WHITE), _COVER_AT)
         write(entry, (middle, 168), comic.chapter, 18, RED.dark, edge=0)
         return write(entry, (middle, 194), comic.title, 24, INK, edge=0)
-    entry.paste(_cover(acting.silhouette(comic.star()), NIGHT, STONE.dark), _WINDOW)
-    entry.alpha_composite(_padlock().image(), (middle - 34, 42))
+    murk = backdrops.dots(_COVER_SIZE, NIGHT._replace(light=STONE.dark, mid=NIGHT.light))
+    entry.paste(_cover(murk, acting.silhouette(comic.star()), STONE.dark), _COVER_AT)
+    entry.alpha_composite(_padlock().image(3), (middle - 25, 54))
     return write(entry, (middle, 184), comic.hint, 21, STEEL.light)
 
 

@@ -12,7 +12,7 @@ from figures.monsters import gaolers, great_bosses, inmates
 from figures.pets import chick, dragon, hamster, princess, puriring
 from lettering import write
 from logo import logo
-from motifs import disc, ring
+from motifs import disc
 from palette import (BLOOD, BONE, GOLD, ICE, INK, NIGHT, ORANGE, PINK, PURPLE, RED, STEEL, WHITE,
                      Colour, Material)
 from pixel import FIGURE_SCALE, Canvas, line, poly, rect
@@ -39,44 +39,58 @@ def _landscape() -> Canvas:
                                      (14, 214, 26, ORANGE.light)):
         tower.cloud(view, x, y, half_width, colour)
     _mountains(view, 258, 24, mix(PINK.dark, PURPLE.mid, 0.5))
-    view.stamp(tower.tower(48, 300, 5), 125, 285)
-    tower.cloud(view, 96, 124, 22, PINK.dark)
-    tower.cloud(view, 146, 16, 30, PURPLE.dark)
+    view.stamp(tower.tower(46, 300, 5), 143, 285)
+    tower.cloud(view, 156, 10, 30, PURPLE.dark)
     _mountains(view, 282, 18, PURPLE.dark)
     _mountains(view, 310, 16, mix(PURPLE.dark, INK, 0.6))
     return view
 
 
+def _perch() -> Canvas:
+    """The cloud that bears the warden's weight."""
+    art = Sprite()
+    for x, y, radius in ((-30, -1, 7), (-16, -3, 8), (0, -2, 8), (16, -2, 7), (29, 0, 6),
+                         (-38, 3, 5), (-22, 5, 7), (-6, 6, 7), (10, 5, 7), (24, 5, 5), (37, 3, 4)):
+        art.paint(disc(x, y, radius), Material(PINK.mid, PINK.light, WHITE), shadow=2,
+                  outline=None)
+    return art
+
+
 def _champion() -> Canvas:
     """Rokuzane roaring, with a better sword than he starts with."""
-    blade = poly((61, 50), (61, -4), (65, -12), (70, -4), (70, 50))
-    art = Sprite().paint(blade, STEEL, shadow=3, light=2).fill(line((65, -7), (65, 48)), WHITE)
+    blade = poly((61, 50), (61, 4), (65, -4), (70, 4), (70, 50))
+    art = Sprite().paint(blade, STEEL, shadow=3, light=2).fill(line((65, 1), (65, 48)), WHITE)
     art.paint(rect(54, 50, 77, 54, 1), GOLD).paint(disc(65.5, 52, 2), RED)
     return art.stamp(acting.furious())
 
 
 def _place(picture: Image.Image, art: Canvas, x: int, y: int, scale: int = FIGURE_SCALE,
            flip: bool = False, rim: Colour | None = None) -> None:
-    figure = rimmed(cut_out(art), rim) if rim else cut_out(art)
-    figure = enlarged(ImageOps.mirror(figure) if flip else figure, scale)
+    figure = enlarged(ImageOps.mirror(cut_out(art)) if flip else cut_out(art), scale)
+    if rim:
+        figure = rimmed(figure, rim)
     picture.alpha_composite(figure, (x - figure.width // 2, y - figure.height // 2))
 
 
 def _title() -> Image.Image:
+    """The party in front, the warden behind, and two onlookers for wide screens."""
     picture = _landscape().image().crop((0, 0, *TITLE_SIZE))
-    _place(picture, great_bosses.warden_dragon(), 690, 620)
-    _place(picture, gaolers.searchlight_bat(), 225, 540, 3)
-    _place(picture, inmates.laundry_ghost(), 65, 720, 3, flip=True)
-    _place(picture, gaolers.rat_gaoler(), 935, 1130)
-    _place(picture, inmates.skeleton_lifer(), 60, 1140, flip=True)
-    _place(picture, dragon.portrait(), 245, 770, 5, rim=GOLD.light)
-    _place(picture, princess.portrait(), 765, 1020, 5, flip=True, rim=GOLD.light)
-    _place(picture, hamster.portrait(), 235, 1040, 5, rim=GOLD.light)
-    _place(picture, _champion(), 505, 1050, 6, rim=GOLD.light)
-    _place(picture, chick.portrait(), 250, 1225, 5, rim=GOLD.light)
-    _place(picture, puriring.portrait(), 750, 1225, 5, rim=GOLD.light)
-    _place(picture, logo(), 500, 250)
-    return write(picture, (480, 430), "～ 出口は1000階です ～", 34, BONE.light, edge=6,
+    _place(picture, great_bosses.warden_dragon(), 334, 640, flip=True)
+    _place(picture, _perch(), 305, 800)
+    _place(picture, gaolers.searchlight_bat(), 790, 560, 3)
+    _place(picture, inmates.laundry_ghost(), 940, 690, 3)
+    _place(picture, gaolers.rat_gaoler(), 938, 1250, 3)
+    _place(picture, inmates.skeleton_lifer(), 58, 1250, 3, flip=True)
+    for art, x, y, scale, flip in (
+            (dragon.portrait(), 782, 850, 4, True),
+            (hamster.portrait(), 785, 1080, 4, False),
+            (_champion(), 510, 1115, 6, False),
+            (princess.portrait(), 218, 1085, 4, True),
+            (chick.portrait(), 225, 1236, 4, False),
+            (puriring.portrait(), 775, 1240, 4, False)):
+        _place(picture, art, x, y, scale, flip, GOLD.light)
+    _place(picture, logo(), 504, 250)
+    return write(picture, (490, 434), "～ 出口は1000階です ～", 34, BONE.light, edge=6,
                  edge_colour=BLOOD.dark)
 
 
@@ -97,7 +111,7 @@ def _crane() -> Canvas:
 
 def _wordmark() -> Canvas:
     """ORU."""
-    letter_o = ring(0, 0, 17, 17, 3)
+    letter_o = rect(0, 0, 17, 17, 4) - rect(4, 3, 13, 14, 2)
     letter_r = (rect(23, 0, 26, 17) | (rect(23, 0, 37, 10, 3) - rect(27, 3, 33, 7, 1))
                 | poly((29, 10), (33, 10), (38, 17), (34, 17)))
     letter_u = (rect(43, -6, 58, 17, 4) - rect(47, -6, 54, 14, 2)) & rect(43, 0, 58, 17)

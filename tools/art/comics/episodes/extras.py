@@ -2,11 +2,11 @@
 
 from comics import acting, props
 from comics.page import Page
-from families import artifact_icons, guide
+from families import artifact_icons
 from figures.hero import Outfit, standing
-from figures.pets import chick, hamster, princess
-from palette import BLUE, BONE, GOLD, ICE, ORANGE, PINK, PURPLE, RED, TEAL
-from scenery import dressing_room, hall
+from figures.monsters import gaolers, inmates
+from palette import BLUE, GOLD, ICE, ORANGE, PINK, PURPLE, RED, TEAL
+from scenery import dressing_room
 
 
 def power_ring() -> Page:
@@ -22,7 +22,7 @@ def power_ring() -> Page:
     surge = page.strip(380)
     surge.focus(ORANGE, 200, 200)
     surge.put(props.bonfire(44, 62), 190, 215, 6)
-    surge.close_up(acting.furious(), 160, 175, 5)
+    surge.close_up(acting.furious(ablaze=True), 160, 175, 5)
     surge.shout("うおお！ 筋肉が\nみなぎってくる！", 530, 130, 30)
     surge.explain("25レベルごとに、攻撃力の伸びが大きくなる！\n次からは 1レベルで +15% → +30%",
                   "bottom right")
@@ -30,10 +30,10 @@ def power_ring() -> Page:
     result = page.strip()
     result.dots(TEAL)
     result.close_up(acting.one_strong_finger(), 140, 205, 5)
-    result.sound("ムキッ", 385, 60, 56, ORANGE)
-    result.say("…指だけ？", 610, 295, (420, 330), 28)
-    result.put(artifact_icons.power_ring(), 640, 170, 2)
-    result.growl("指輪なので", 610, 65, (640, 150), 24)
+    result.sound("ムキッ", 610, 90, 56, ORANGE, -10)
+    result.say("…指だけ？", 315, 62, (250, 150), 24)
+    result.aside("← 人さし指", 610, 185)
+    result.growl("指輪なので。", 560, 335, (320, 280))
     return page
 
 
@@ -47,21 +47,22 @@ def golden_eagle() -> Page:
     waking.say("ワシじゃよ。ワシ。\n毎日みがいてくれた\n礼をしよう", 535, 190, (300, 150), 28)
 
     windfall = page.strip(380)
-    windfall.glory(GOLD, 450, 200)
+    windfall.glory(BLUE, 450, 200)
     windfall.put(props.coins(80, 44, 11), 490, 160, 5)
     windfall.put(props.coin_heap(44, 26), 500, 290, 5)
-    windfall.close_up(guide.dazzled(), 120, 170, 4)
-    windfall.sound("ジャラジャラ", 480, 60, 64, ORANGE, -4)
+    windfall.close_up(acting.greedy(), 120, 170, 4)
+    windfall.sound("ジャラジャラ", 480, 66, 60, GOLD, -4)
     windfall.explain("50レベルごとに、クエスト報酬の伸びが大きくなる！\n"
                      "次からは 1レベルで +10% → +15%")
 
     source, doubt = page.row(None, 370, lean=16)
-    source.scene(hall, 2, scale=5)
-    source.stand(props.coin_heap(16, 12), 265)
-    source.put(props.coins(10, 10, 2), 245, 275, 4)
-    source.stand(artifact_icons.golden_eagle(), 130)
+    source.dots(PINK)
+    source.stand(props.coin_heap(16, 12), 275, 4)
+    source.put(props.coins(10, 10, 2), 235, 290, 4)
+    source.stand(artifact_icons.golden_eagle(), 125, 5)
+    source.put(props.sweat(), 165, 150, 5)
     source.say("ふんっ…ぬぬぬ…", 165, 60, (120, 170))
-    source.sound("ぷりっ", 295, 190, 42, BONE, -12)
+    source.sound("ぷりっ", 300, 235, 44, ORANGE, -12)
     doubt.gloom(BLUE)
     doubt.close_up(acting.unimpressed(), 175, 265, 4, flip=True)
     doubt.say("…洗ってから\n使おう", 165, 70, (170, 180), 28)
@@ -74,9 +75,9 @@ def costume_room() -> Page:
     room = page.strip(370)
     room.scene(dressing_room, 1, scale=5)
     room.stand(standing(motion="cheer", expression="happy"), 340)
-    room.stand(princess.figure(), 600, flip=True)
+    room.stand(inmates.knitting_spider(), 590, 4)
     room.narrate("ロクザネの衣装部屋")
-    room.say("その囚人服、においますわ。\n着がえてらっしゃい！", 510, 85, (600, 200), 24)
+    room.say("いつまで囚人服なの。\n好きなのを着ておいき！", 520, 78, (580, 200), 24)
 
     fittings = page.row(360, 227, 468, lean=12)
     for panel, outfit, colours, noise in zip(fittings, (3, 5, 9), (PURPLE, ICE, ORANGE),
@@ -90,11 +91,9 @@ def costume_room() -> Page:
     result = page.strip()
     result.dots(PINK)
     result.stand(standing(Outfit(body=4, head=7, hand=6, foot=6, cape=8), 47, "attack", 3, "happy"),
-                 175, 7)
-    result.stand(hamster.figure(), 500, 5)
-    result.stand(chick.figure(eyes="shut"), 575, 5)
-    result.stand(princess.figure(), 655, 6, flip=True)
-    result.put(props.sweat(), 695, 225, 4)
-    result.narrate("自由に組み合わせた結果――")
-    result.say("10歩はなれて\n歩いてくださる？", 555, 115, (650, 240))
+                 205, 7)
+    result.stand(gaolers.rat_gaoler(), 595, 5)
+    result.put(props.sweat(), 520, 215, 5)
+    result.narrate("自由に組み合わせた結果…")
+    result.say("こちら看守。脱獄犯より\nヤバいのが出ました", 520, 112, (590, 240), 24)
     return page

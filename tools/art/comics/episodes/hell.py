@@ -4,12 +4,13 @@ from comics import acting, props
 from comics.page import Page, Panel
 from families import guide
 from figures.hero import standing
-from figures.monsters import demons, fiends, great_bosses
+from figures.monsters import demons, great_bosses
 from figures.pets import chick, dragon, hamster, princess
-from palette import (BLOOD, BLUE, BONE, GOLD, ICE, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE,
-                     Material)
+from palette import (BLOOD, BLUE, BONE, GOLD, ICE, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL,
+                     WHITE, Material)
 from scenery import inferno, palace, summit
 
+_ABYSS = Material(INK, PURPLE.dark, PURPLE.mid)
 _HELLFIRE = Material(BLOOD.dark, RED.dark, ORANGE.mid)
 
 
@@ -25,26 +26,26 @@ def _summit() -> Page:
     """He looks back on the climb."""
     page = Page()
     top = page.strip(470)
-    top.scene(summit, 1, 470)
+    top.scene(summit, 1, 400)
     _pets(top, 65)
-    top.stand(standing(motion="cheer", expression="happy"), 450)
+    top.stand(standing(motion="cheer", expression="happy"), 420)
     top.narrate("監獄塔 1000階")
-    top.shout("着いたぞーッ!!", 480, 75, 40)
+    top.shout("着いたぞーッ!!", 500, 62, 38)
 
     shocked, burnt, whipped = page.row(330, 227, 468)
     shocked.focus(GOLD, 110, 200)
     shocked.put(props.lightning(60), 110, 200, 5, turn=60)
     shocked.put(acting.x_rayed(), 105, 200, 5)
     burnt.rush(ORANGE)
-    burnt.put(props.breath(36), 70, 215, 5)
-    burnt.put(acting.charred(standing(motion="cheer", expression="shocked")), 125, 200, 5)
+    burnt.put(props.bonfire(18, 48), 125, 190, 5)
+    burnt.put(standing(motion="cheer", expression="shocked"), 125, 200, 5)
     whipped.focus(PINK, 110, 200)
     whipped.put(props.lash(), 10, 165, 4)
     whipped.put(standing(motion="cheer", expression="crying"), 120, 210, 5, turn=-15)
     for memory, pain in ((shocked, "感電"), (burnt, "誤射"), (whipped, "ムチ")):
         memory.fade()
         memory.narrate(pain, "bottom right")
-    shocked.narrate("思えば、つらい戦いの連続だった――")
+    shocked.narrate("思えば、つらい戦いの連続だった…")
 
     insight = page.strip()
     insight.gloom(BLUE)
@@ -80,7 +81,7 @@ def _exit() -> Page:
     opening.stand(props.door(ajar=True), 520)
     opening.stand(standing(motion="walk"), 290)
     opening.put(props.sweat(), 265, 165, 5)
-    opening.sound("ギィィ…", 590, 62, 60, STEEL, -8)
+    opening.sound("ギィィ…", 400, 58, 60, GOLD, -8)
     opening.say("…シャバって\nこんなに\n暑かったっけ？", 135, 88, (270, 190), 24)
     return page
 
@@ -90,23 +91,24 @@ def _gate() -> Page:
     page = Page()
     peeling, reading = page.row(250, 380, lean=-16)
     peeling.dots(STEEL)
-    peeling.put(props.placard(44, 20, _HELLFIRE), 170, 100, 6)
-    peeling.label("地獄 入口", 170, 98, 48, GOLD.light)
-    peeling.put(props.exit_sign(), 285, 190, 5, turn=-25)
-    peeling.label("出口", 285, 190, 36, WHITE)
+    peeling.put(props.placard(44, 20, _HELLFIRE), 180, 85, 6)
+    peeling.label("地獄 入口", 180, 83, 48, GOLD.light)
+    peeling.put(props.exit_sign(), 275, 200, 4, turn=-25)
+    peeling.label("出口", 275, 200, 34, WHITE, turn=-25)
     peeling.sound("ペラッ", 100, 205, 48, ICE)
     reading.gloom(PURPLE)
     reading.close_up(acting.unimpressed(), 205, 125, 4, flip=True)
     reading.say("ん？", 58, 55, (140, 110), 30)
 
     gate = page.strip(620)
-    gate.focus(_HELLFIRE, 355, 330)
+    gate.focus(_ABYSS, 355, 330)
     gate.put(props.bonfire(64, 60), 355, 470, 6)
     gate.put(props.hell_gate(), 355, 310, 6)
     gate.stand(standing(motion="cheer", expression="shocked"), 130, 4)
     gate.stand(demons.dinner_imp(), 615, 4)
-    gate.sound("ゴゴゴ", 95, 300, 72, PURPLE, 65)
-    gate.sound("ゴゴゴ", 620, 300, 72, PURPLE, -65)
+    for step in range(3):
+        gate.sound("ゴ", 85 - 15 * step, 205 + 88 * step, 68, GOLD, 10)
+        gate.sound("ゴ", 625 + 15 * step, 205 + 88 * step, 68, GOLD, -10)
     gate.narrate("塔の頂上は、地獄の門だった。", "bottom right")
 
     scream = page.strip()
@@ -132,7 +134,7 @@ def _reception() -> Page:
     retreat.put(props.puff(), 590, 255, 5, flip=True)
     retreat.stand(standing(motion="walk", frame=3, expression="crying"), 420, flip=True)
     retreat.shout("牢屋に帰る！", 555, 58, 30)
-    retreat.sound("バタン!", 190, 70, 68)
+    retreat.sound("バタン!", 235, 62, 60, GOLD)
 
     lock, despair = page.row(None, 348, lean=16)
     lock.dots(BONE)
@@ -148,11 +150,11 @@ def _king() -> Page:
     """The demon king was not expecting visitors."""
     page = Page()
     entrance = page.strip(520)
-    entrance.focus(_HELLFIRE, 440, 240)
+    entrance.focus(_ABYSS, 440, 240)
     entrance.put(props.bonfire(64, 50), 355, 400, 6)
     entrance.put(great_bosses.demon_king(), 440, 375, 9)
     entrance.growl("我が眠りを\nさまたげる者は\n誰だ……", 140, 100, (350, 220))
-    entrance.sound("ドォン!!", 150, 440, 76, PURPLE)
+    entrance.sound("ドォン!!", 540, 465, 76, GOLD)
 
     glance, slippers = page.row(290, 280, lean=-16)
     glance.dots(STEEL)
@@ -180,26 +182,24 @@ def _onward() -> Page:
     terms.put(great_bosses.demon_king(), 200, 345, 6)
     terms.growl("出たくば最上階まで来い！\nなお、毎日 増築中だ", 205, 58, (205, 160), 24)
     question.focus(RED, 150, 230)
-    question.close_up(acting.furious(), 170, 235, 4, flip=True)
+    question.close_up(acting.furious(ablaze=True), 170, 235, 4, flip=True)
     question.shout("大工より速く\n登ってやる！", 150, 62, 26)
 
     charge = page.strip(410)
     charge.rush(ORANGE)
-    charge.put(demons.red_ogre(), 640, 135, 4, turn=-40)
-    charge.put(demons.little_reaper(), 640, 300, 4, turn=-15)
-    charge.put(props.impact(), 555, 300, 5)
-    _pets(charge, 55)
+    charge.put(props.impact(), 580, 315, 5)
+    charge.put(demons.red_ogre(), 600, 150, 4, turn=-30)
+    _pets(charge, 62)
     charge.stand(standing(weapon=31, motion="attack"), 390)
     charge.narrate("こうして、ロクザネの\n果てしない地獄めぐりが始まった！")
-    charge.sound("ドドドド", 380, 130, 60)
+    charge.sound("ドドドド", 350, 130, 60, GOLD)
 
     bath = page.strip()
     bath.scene(inferno, 2, 560)
-    bath.put(standing(expression="happy"), 255, 205)
+    bath.put(standing(expression="happy"), 255, 208)
     bath.stand(props.bath(), 275)
     bath.put(chick.figure(eyes="shut"), 385, 205, 4, flip=True)
-    bath.stand(fiends.hellhound_pup(), 655, 4)
-    bath.narrate("5分後――")
+    bath.narrate("5分後")
     bath.say("あ～…\n極楽、極楽", 290, 62, (280, 150))
     bath.say("地獄です", 590, 62, (565, 130), 30)
     return page

@@ -1,6 +1,6 @@
 """The six hundredth floor: an ingredient is rescued."""
 
-from comics import acting, props
+from comics import acting, pet_acting, props
 from comics.page import Page
 from figures.hero import standing
 from figures.monsters import gaolers
@@ -14,17 +14,17 @@ def _kitchen() -> Page:
     page = Page()
     kitchen = page.strip(390)
     kitchen.scene(guardroom, 3, 250)
-    kitchen.put(dragon.figure(roaring=True), 470, 225, turn=-20)
+    kitchen.put(dragon.figure(roaring=True), 450, 215, flip=True, turn=-25)
     kitchen.stand(gaolers.goblin_cook(), 570)
     kitchen.stand(standing(weapon=10, motion="walk", expression="shocked"), 110)
     kitchen.narrate("監獄塔 600階・食堂")
     kitchen.say("仕上げにコイツを\nひとつまみ…", 545, 62, (580, 150), 24)
-    kitchen.shout("たすけてー！", 295, 140, 26)
+    kitchen.shout("たすけてー！", 290, 105, 26, (440, 230))
 
     rescue = page.strip(330)
-    rescue.rush(BLUE)
+    rescue.rush(RED)
     rescue.put(gaolers.goblin_cook(), 600, 160, 5, turn=-50)
-    rescue.put(props.impact(), 470, 225, 5)
+    rescue.put(props.impact(), 470, 245, 4)
     rescue.stand(standing(weapon=10, motion="attack"), 260, 6)
     rescue.shout("オレは辛いのが\n苦手なんだよ！", 180, 66, 28)
     rescue.sound("ゴーン!", 480, 60, 60, GOLD, -8)
@@ -43,11 +43,11 @@ def _breath() -> Page:
     """One breath to a customer."""
     page = Page()
     blast = page.strip(450)
-    blast.focus(RED, 450, 250)
+    blast.focus(BLUE, 450, 250)
     blast.put(gaolers.wall_golem(), 590, 225, 6, turn=-12)
     blast.put(props.breath(52), 385, 245, 6)
-    blast.put(dragon.portrait(), 115, 255, 5)
-    blast.sound("ゴオオオッ!!", 330, 72, 92, GOLD)
+    blast.put(pet_acting.roaring_dragon(), 115, 240, 5)
+    blast.sound("ゴオオオッ!!", 340, 78, 86, GOLD)
     blast.explain("コチュジャンは出会いがしらに炎を吐き、\n敵の体力をごっそり削る！")
 
     encore = page.strip(320)
@@ -61,7 +61,7 @@ def _breath() -> Page:
 
     tears, order = page.row(None, 420, lean=-16)
     tears.focus(ORANGE, 210, 240)
-    tears.put(acting.sobbing_dragon(), 205, 250, 6)
+    tears.put(pet_acting.sobbing_dragon(), 205, 250, 6)
     tears.shout("口の中が からいよぉ！", 210, 55, 28)
     order.dots(ICE)
     order.close_up(acting.unimpressed(), 155, 250, 4, flip=True)

@@ -1,6 +1,6 @@
 """The eleven hundredth floor: the case of the king's pudding is solved."""
 
-from comics import acting, props
+from comics import acting, pet_acting, props
 from comics.page import Page
 from families import guide
 from figures.hero import standing
@@ -27,16 +27,15 @@ def _culprit() -> Page:
     story.put(puriring.portrait(), 205, 275, 5)
     story.say("ボク、プリリン！\n王様に食べられそうで\nお城から逃げてきたの", 212, 80, (205, 220))
     memory.focus(ORANGE, 140, 230)
-    memory.put(people.tyrant(), 165, 225, 4)
-    memory.put(props.empty_plate(), 105, 315, 4)
+    memory.put(people.tyrant(), 150, 275, 5)
     memory.fade()
     memory.say("ワシのプリンが\n消えたのじゃ！", 145, 70, (160, 180), 22)
 
     truth = page.strip()
     truth.focus(RED, 200, 210)
     truth.put(props.bonfire(44, 66), 190, 230, 6)
-    truth.close_up(acting.furious(), 160, 200, 6)
-    truth.shout("お前の\nせいかーッ!!", 530, 125, 46)
+    truth.close_up(acting.furious(ablaze=True), 160, 200, 6)
+    truth.shout("お前の\nせいかーッ!!", 520, 125, 44)
     truth.put(puriring.figure(squash=2), 610, 335, 6, flip=True)
     truth.put(props.sweat(), 670, 300, 5)
     return page
@@ -52,12 +51,12 @@ def _settlement() -> Page:
     threat.growl("どうせ有罪なら\n本当に食ってやる", 170, 64, (150, 170), 26)
     offer.focus(ICE, 175, 250)
     offer.put(props.keys(60, 40, 8), 175, 245, 5)
-    offer.put(puriring.portrait(), 175, 260, 5)
+    offer.put(pet_acting.panicked_pudding(), 175, 260, 5)
     offer.shout("まって！\nカギあげるから！", 180, 66, 26)
 
     deal = page.strip(390)
     deal.glory(BLUE, 170, 180)
-    deal.put(props.keys(60, 44, 9), 540, 170, 5)
+    deal.put(props.keys(50, 26, 6), 520, 215, 5)
     deal.close_up(guide.sly(), 140, 175, 5)
     deal.put(puriring.figure(face="glad"), 620, 240, 7, flip=True)
     deal.say("許す。", 470, 80, (300, 170), 48)
@@ -68,9 +67,8 @@ def _settlement() -> Page:
     question.close_up(acting.unimpressed(), 145, 255, 4)
     question.say("ところでお前、\n賞味期限は？", 160, 66, (150, 170))
     answer.gloom(BLUE)
-    answer.put(acting.sobbing_pudding(), 190, 240, 6)
+    answer.put(pet_acting.sobbing_pudding(), 190, 250, 6)
     answer.shout("聞かないでぇ！", 195, 56, 30)
-    answer.aside("食べなくてよかった", 190, 345)
     return page
 
 

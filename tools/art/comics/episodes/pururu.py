@@ -1,11 +1,11 @@
 """The three hundredth floor: a wizard with full cheeks and firm views on overtime."""
 
-from comics import acting, props
+from comics import acting, pet_acting, props
 from comics.page import Page
 from families import guide
 from figures.hero import standing
 from figures.pets import chick, hamster
-from palette import BLUE, BONE, GOLD, ICE, ORANGE, PINK, PURPLE, RED, TEAL
+from palette import BLUE, GOLD, GREEN, ICE, ORANGE, PINK, PURPLE, RED, TEAL
 from scenery import guardroom, prison
 
 
@@ -37,8 +37,8 @@ def _entrance() -> Page:
     idea.label("あと1匹", 315, 287, 32, RED.mid)
     idea.say("…ちょうどいい\nところに来たな", 255, 70, (170, 170))
     plea.focus(ICE, 140, 240)
-    plea.put(hamster.portrait(), 140, 255, 5, flip=True)
-    plea.put(props.sweat(), 235, 200, 6)
+    plea.put(pet_acting.panicked_hamster(), 140, 255, 5, flip=True)
+    plea.put(props.sweat(), 225, 175, 6)
     plea.shout("ハムスター\nじゃ！", 140, 70, 28)
     return page
 
@@ -48,28 +48,28 @@ def _spell() -> Page:
     page = Page()
     chant, wait = page.row(350, 400, lean=-16)
     chant.focus(PURPLE, 190, 220)
-    chant.put(hamster.portrait(), 150, 235, 5)
+    chant.put(pet_acting.chanting_hamster(), 135, 235, 5)
     chant.say("見ておれ、ワシの魔法！", 195, 48, (160, 150), 24)
-    chant.sound("もごもご", 300, 170, 42, PINK, 20)
+    chant.sound("もごもご", 305, 165, 38, PINK, 20)
     chant.sound("もご…", 325, 275, 40, PINK, -8)
     wait.scene(guardroom, 3, scale=5)
     wait.stand(standing(expression="asleep"), 90)
     wait.stand(hamster.figure(wand=4), 235, flip=True)
-    wait.narrate("20秒後――", "top right")
+    wait.narrate("20秒後", "top right")
     wait.aside("もごもご…", 225, 195)
 
     done = page.strip(410)
-    done.glory(GOLD, 360, 230)
+    done.glory(BLUE, 360, 230)
     done.put(props.coins(130, 50, 13), 355, 190, 5)
     done.stand(props.coin_heap(34, 26), 385)
     done.put(standing(motion="cheer", expression="happy"), 120, 240, 6)
-    done.put(hamster.figure(wand=6, hat_lift=2, eyes="glad"), 610, 235, 8, flip=True)
-    done.sound("クエスト完了!", 355, 62, 72, RED, 4)
+    done.put(hamster.figure(wand=6, hat_lift=2), 610, 235, 8, flip=True)
+    done.sound("クエスト完了!", 355, 62, 72, GOLD, 4)
     done.explain("プルルは魔法でクエストをひとつ即完了！\nレベルが上がると呪文が短くなる。")
 
     secret, retort = page.row(None, 390, lean=16)
     secret.dots(TEAL)
-    secret.put(hamster.portrait(), 190, 285, 5)
+    secret.put(pet_acting.chanting_hamster(), 190, 285, 5)
     secret.say("本当は2文字の呪文じゃが\nほっぺのタネが\nじゃまでのう", 198, 85, (190, 220), 24)
     retort.focus(ORANGE, 150, 260)
     retort.close_up(acting.furious(), 175, 265, 4, flip=True)
@@ -82,20 +82,20 @@ def _night_shift() -> Page:
     page = Page()
     night = page.strip(400)
     night.scene(prison, 2, 300)
-    night.stand(standing(6, expression="asleep"), 125, turn=90)
+    night.stand(acting.in_bed(), 190, 5)
     night.stand(props.wheel(), 490, 5)
     night.put(hamster.figure(stride=2, hat=1, hat_lift=1), 490, 285, 5)
     night.stand(props.coin_heap(12, 10), 650, 5)
     night.put(props.coins(14, 26, 3), 650, 235, 4)
-    night.narrate("あなたがゲームを閉じている間も――")
-    night.sound("ガラガラガラ", 500, 98, 48, ICE, -4)
-    night.sound("ぐー", 110, 150, 44, BONE)
+    night.narrate("あなたがゲームを閉じている間も…")
+    night.sound("ガラガラガラ", 510, 98, 46, ICE, -4)
+    night.sound("ぐが～", 210, 205, 48, GOLD)
 
     morning = page.strip(380)
-    morning.glory(GOLD, 470, 200)
+    morning.glory(GREEN, 470, 200)
     morning.put(props.coin_heap(46, 28), 500, 310, 5)
-    morning.put(hamster.figure(wand=5, eyes="glad"), 500, 185, 7, flip=True)
-    morning.close_up(guide.dazzled(), 105, 175, 4)
+    morning.put(hamster.figure(wand=5), 500, 185, 7, flip=True)
+    morning.close_up(acting.greedy(), 105, 175, 4)
     morning.say("おかえり。稼いでおいたぞ", 490, 50, (500, 150))
     morning.explain("留守の間も、プルルがコインを稼いでくれる！\n（最大3時間ぶん）")
 
@@ -104,8 +104,8 @@ def _night_shift() -> Page:
     scheme.close_up(guide.cheerful(), 135, 255, 4)
     scheme.say("じゃあオレ、\n一生寝てていい？", 175, 66, (150, 170))
     refusal.gloom(BLUE)
-    refusal.put(hamster.portrait(), 175, 280, 6, flip=True)
-    refusal.put(props.vein(), 255, 215, 6)
+    refusal.put(pet_acting.stern_hamster(), 175, 262, 6, flip=True)
+    refusal.put(props.vein(), 295, 185, 4)
     refusal.growl("3時間を超える\n残業は せん。", 178, 72, (175, 200))
     return page
 
