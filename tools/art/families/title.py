@@ -15,7 +15,7 @@ from logo import logo
 from motifs import disc
 from palette import (BLOOD, BONE, GOLD, ICE, INK, NIGHT, ORANGE, PINK, PURPLE, RED, STEEL, WHITE,
                      Colour, Material)
-from pixel import FIGURE_SCALE, Canvas, line, poly, rect
+from pixel import FIGURE_SCALE, Canvas, Shape, line, poly, rect
 from swatch import mix
 
 TITLE_SIZE = (1000, 1334)  # a phone shows the middle 750
@@ -48,12 +48,12 @@ def _landscape() -> Canvas:
 
 def _perch() -> Canvas:
     """The cloud that bears the warden's weight."""
-    art = Sprite()
+    billows = Shape()
     for x, y, radius in ((-30, -1, 7), (-16, -3, 8), (0, -2, 8), (16, -2, 7), (29, 0, 6),
                          (-38, 3, 5), (-22, 5, 7), (-6, 6, 7), (10, 5, 7), (24, 5, 5), (37, 3, 4)):
-        art.paint(disc(x, y, radius), Material(PINK.mid, PINK.light, WHITE), shadow=2,
-                  outline=None)
-    return art
+        billows |= disc(x, y, radius)
+    return Sprite().paint(billows & rect(-50, -20, 50, 8), Material(PINK.mid, PINK.light, WHITE),
+                          shadow=3, light=2, outline=None)
 
 
 def _champion() -> Canvas:
@@ -76,7 +76,7 @@ def _title() -> Image.Image:
     """The party in front, the warden behind, and two onlookers for wide screens."""
     picture = _landscape().image().crop((0, 0, *TITLE_SIZE))
     _place(picture, great_bosses.warden_dragon(), 334, 640, flip=True)
-    _place(picture, _perch(), 305, 800)
+    _place(picture, _perch(), 305, 806)
     _place(picture, gaolers.searchlight_bat(), 790, 560, 3)
     _place(picture, inmates.laundry_ghost(), 940, 690, 3)
     _place(picture, gaolers.rat_gaoler(), 938, 1250, 3)
@@ -84,7 +84,7 @@ def _title() -> Image.Image:
     for art, x, y, scale, flip in (
             (dragon.portrait(), 782, 850, 4, True),
             (hamster.portrait(), 785, 1080, 4, False),
-            (_champion(), 510, 1115, 6, False),
+            (_champion(), 498, 1115, 6, False),
             (princess.portrait(), 218, 1085, 4, True),
             (chick.portrait(), 225, 1236, 4, False),
             (puriring.portrait(), 775, 1240, 4, False)):
