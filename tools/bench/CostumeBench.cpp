@@ -1,5 +1,6 @@
 // What the costume room asks of a frame: standing still, while every row for sale checks its price,
-// and at a purchase, which redraws all rows, loads the hero's new frames and commits the save.
+// and at a purchase, which updates all rows, dresses the hero and commits the save. Drawing, and
+// with it the decoding of new pictures, is not in these figures.
 #include "Classes/costume/CellCostume.h"
 #include "Classes/costume/CostumeScene.h"
 #include "Classes/rules/StoreKeys.h"
