@@ -85,9 +85,10 @@ Quad load(const std::uint32_t* from)
     return quad;
 }
 
-// Sets `target` to what `combine` makes of the rows at the same place.
+// Sets `target` to what `combine` makes of the rows at the same place. Flattened, because a call
+// for every four pixels costs as much as blending them.
 template <class Combine, class... Rows>
-void combineRows(Pixel* target, int count, Combine combine, const Rows*... rows)
+[[gnu::flatten]] void combineRows(Pixel* target, int count, Combine combine, const Rows*... rows)
 {
     int x = 0;
     for (; x + kQuadPixels <= count; x += kQuadPixels) {

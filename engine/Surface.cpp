@@ -2,42 +2,49 @@
 
 #include "engine/PixelRows.h"
 
-namespace engine {
+#include <span>
 
+namespace engine {
+namespace {
+
+Surface surfaceOver(const Bitmap& bitmap, SDL_PixelFormatEnum format)
+{
+    constexpr int kPixelBytes = sizeof(Pixel);
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(bitmap.row(0)), bitmap.width(), bitmap.height(), 8 * kPixelBytes,
+        bitmap.width() * kPixelBytes, format));
+}
+
+} // namespace
+
+// Converts straight into the bitmap: a third copy of a full-screen picture shows in peak memory.
 Image toImage(Surface surface)
 {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!surface)
+    if (!surface || surface->w == 0 || surface->h == 0)
+        return {};
+    Image image{Bitmap(surface->w, surface->h), true};
+    const Surface target = surfaceOver(image.bitmap, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(surface.get(), nullptr, target.get(), nullptr) != 0)
         return {};
 
-    Image image{Bitmap(surface->w, surface->h), true};
-    const auto* source = static_cast<const Pixel*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, source += surface->pitch / sizeof(Pixel)) {
-        Pixel* row = image.bitmap.row(y);
-        for (int x = 0; x < surface->w; ++x) {
-            const Pixel pixel = source[x];
-            const auto channel = [pixel](int shift) {
-                return static_cast<std::uint8_t>(pixel >> shift);
-            };
-            if (pixel >= kOpaqueBlack) {
-                row[x] = pixel;
-                continue;
-            }
-            image.opaque = false;
-            if (channel(24) != 0)
-                row[x] = premultiplied({channel(16), channel(8), channel(0)}, channel(24));
-        }
+    for (Pixel& pixel : std::span(image.bitmap.row(0), std::size_t{1} * target->w * target->h)) {
+        if (pixel >= kOpaqueBlack)
+            continue;
+        const auto channel = [pixel](int shift) {
+            return static_cast<std::uint8_t>(pixel >> shift);
+        };
+        image.opaque = false;
+        pixel = channel(24) == 0
+                    ? 0
+                    : premultiplied({channel(16), channel(8), channel(0)}, channel(24));
     }
     return image;
 }
 
 Surface surfaceOver(const Bitmap& bitmap)
 {
-    constexpr int kPixelBytes = sizeof(Pixel);
-    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(bitmap.row(0)), bitmap.width(), bitmap.height(), 8 * kPixelBytes,
-        bitmap.width() * kPixelBytes, SDL_PIXELFORMAT_XRGB8888));
+    return surfaceOver(bitmap, SDL_PIXELFORMAT_XRGB8888);
 }
 
 } // namespace engine

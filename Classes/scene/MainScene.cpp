@@ -43,8 +43,11 @@ void MainScene::startSplash()
     auto splash = addChild(make<Sprite>("Oru/Default-568h@2x.png"), {.at = pointAt(kCentre)});
     if (splash->texture())
         splash->setScale({width() / splash->width(), height() / splash->height()});
+    // The first frame need not wait for a picture that the splash covers.
+    titleSprite->setVisible(false);
     runAction(act::sequence({act::delay(kSplashSeconds), act::call([this, splash] {
                                  splash->removeFromParent();
+                                 titleSprite->setVisible(true);
                                  finishSplash();
                              })}));
 }

@@ -5,6 +5,7 @@
 #include "Classes/costume/CostumeScene.h"
 #include "Classes/rules/StoreKeys.h"
 #include "Classes/scene/Player.h"
+#include "engine/Renderer.h"
 #include "tools/playtest/Driver.h"
 
 #include <benchmark/benchmark.h>
@@ -30,12 +31,13 @@ void costumeRoomFrame(benchmark::State& state)
 }
 BENCHMARK(costumeRoomFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// From the finger leaving the question's "yes" to the end of that frame.
+// From the finger leaving the question's "yes" to that frame drawn, with the new pictures.
 void costumePurchase(benchmark::State& state)
 {
     playtest::Driver game;
     enterRoom(game);
     CostumeScene& room = *CostumeScene::getInstance();
+    engine::Renderer renderer;
     std::size_t turn = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -49,10 +51,11 @@ void costumePurchase(benchmark::State& state)
 
         game.fingerUp(yes);
         game.frame();
+        renderer.draw(engine::stage());
         if (row.costumeState() != CellCostume::WORN)
             state.SkipWithError("the costume was not bought");
     }
 }
-BENCHMARK(costumePurchase)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(costumePurchase)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -109,27 +109,4 @@ void lateScene(benchmark::State& state)
 }
 BENCHMARK(lateScene)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// From the "yes" to the drawn frame in which the hero wears it.
-void costumePurchase(benchmark::State& state)
-{
-    Driver game;
-    startLate(game);
-    game.tap("COSTUME_JOIN");
-    game.wait(kSecondsToWalkIn);
-    constexpr std::string_view kTabs[] = {"HEAD", "BODY", "CAPE", "HAND", "FOOT"};
-    const auto* tab = kTabs;
-    engine::Renderer renderer;
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        game.tap(*tab++);
-        game.tap(game.screen().buttonsNamed("btn_gift_bg.png").at(1).centre);
-        const engine::Vec2 yes = game.button("popup_btn_yes.png").centre;
-        renderer.draw(engine::stage());
-        state.ResumeTiming();
-        game.tap(yes);
-        benchmark::DoNotOptimize(renderer.draw(engine::stage()));
-    }
-}
-BENCHMARK(costumePurchase)->Iterations(5)->Unit(benchmark::kMillisecond);
-
 } // namespace

@@ -1,5 +1,6 @@
 // The real launcher with the late save, seen from outside: on a display large enough for a window
 // of 750 x 1334, and with a sound device that takes its samples and plays nothing.
+#include "engine/Clock.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Saves.h"
 #include "tools/playtest/VirtualDisplay.h"
@@ -17,24 +18,25 @@ constexpr engine::Size kDisplaySize{900, 1500};
 constexpr auto kTitleTime = 6s;
 constexpr std::chrono::duration<double> kTimeWatched = 3s;
 
-// Every list, the fullest popups, the longest comic and the costume room.
+// Every list, the fullest popups, the longest comic, and a purchase in the costume room.
+// clang-format off
 constexpr std::string_view kTour[] = {
-    "ARTIFACT",     "PET",        "SHOP",       "CASH",       "QUEST",      "STAT_MAIN",
-    "btn_x.png",    "MENU",       "STORY",      "CLEAR_1000", "CLEAR_1000", "CLEAR_1000",
-    "CLEAR_1000",   "CLEAR_1000", "CLEAR_1000", "CLEAR_1000", "btn_x.png",  "btn_x.png",
-    "COSTUME_JOIN", "BODY",       "CAPE",       "CLOSE",      "QUEST"};
-constexpr std::chrono::duration<double> kTimeAtEachStop = 0.5s;
-constexpr std::chrono::duration<double> kTimeToChangeRooms = 2s;
+    "ARTIFACT", "PET", "SHOP", "CASH", "STAT_MAIN", "btn_x.png",
+    "MENU", "STORY", "CLEAR_1000",
+    "CLEAR_1000", "CLEAR_1000", "CLEAR_1000", "CLEAR_1000", "CLEAR_1000", "CLEAR_1000",
+    "btn_x.png", "btn_x.png",
+    "COSTUME_JOIN", "BODY", "btn_gift_bg.png", "popup_btn_yes.png", "CLOSE", "QUEST"};
+// clang-format on
 
-auto timeAfter(std::string_view button)
+std::chrono::duration<double> timeAfter(std::string_view button)
 {
-    return button == "COSTUME_JOIN" || button == "CLOSE" ? kTimeToChangeRooms : kTimeAtEachStop;
+    const bool changesRooms = button == "COSTUME_JOIN" || button == "CLOSE";
+    return changesRooms ? 2s : 0.5s;
 }
 
-// Leaves the late save in the folder, and tells where the tour's buttons are.
-std::vector<engine::Vec2> rehearse(const TemporaryFolder& dataDir)
+std::vector<engine::Vec2> rehearseTour()
 {
-    Driver game({.dataDir = dataDir.path()});
+    Driver game;
     prepareSave(Save::Late);
     game.start();
     std::vector<engine::Vec2> places;
@@ -44,6 +46,21 @@ std::vector<engine::Vec2> rehearse(const TemporaryFolder& dataDir)
         game.wait(timeAfter(button).count());
     }
     return places;
+}
+
+// With the notice read, and saved just now, so that no popup tells of an absence.
+void leaveLateSave(const TemporaryFolder& dataDir)
+{
+    Driver game({.dataDir = dataDir.path()});
+    engine::wallClock().set(std::time(nullptr));
+    prepareSave(Save::Late);
+    game.start();
+}
+
+std::string costumesIn(const TemporaryFolder& dataDir)
+{
+    const Driver game({.dataDir = dataDir.path()});
+    return game.get("k_opq").value_or("");
 }
 
 Process launch(const VirtualDisplay& display, const TemporaryFolder& dataDir)
@@ -76,7 +93,7 @@ double peakMegabytes(const Process& process)
 void firstFrame(benchmark::State& state)
 {
     const TemporaryFolder dataDir;
-    rehearse(dataDir);
+    leaveLateSave(dataDir);
     const VirtualDisplay display(kDisplaySize);
     for ([[maybe_unused]] auto iteration : state) {
         eventually([&display] { return display.isBlank(); });
@@ -95,8 +112,11 @@ BENCHMARK(firstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisec
 
 void tourInAWindow(benchmark::State& state)
 {
+    const std::vector<engine::Vec2> places = rehearseTour();
     const TemporaryFolder dataDir;
-    const std::vector<engine::Vec2> places = rehearse(dataDir);
+    leaveLateSave(dataDir);
+    const std::string costumesBefore = costumesIn(dataDir);
+
     const VirtualDisplay display(kDisplaySize);
     Process game = launch(display, dataDir);
     std::this_thread::sleep_for(kTitleTime);
@@ -110,6 +130,10 @@ void tourInAWindow(benchmark::State& state)
     std::this_thread::sleep_for(kTimeWatched);
     state.counters["busyPercent"] = 100 * (processorSeconds(game) - before) / kTimeWatched.count();
     state.counters["peakMB"] = peakMegabytes(game);
+
+    game.signal(SIGTERM);
+    if (game.wait() != 0 || costumesIn(dataDir) == costumesBefore)
+        state.SkipWithError("the tour did not reach the costume room");
 }
 BENCHMARK(tourInAWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -1,9 +1,11 @@
 // Runs the benchmarks, and then sets the figures that the game is held to beside their targets.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 
 namespace {
@@ -65,7 +67,11 @@ void printTargets(const Results& results)
         {"Building and drawing the late scene", results["lateScene"], "ms", AT_MOST, 100},
         {"A costume purchase, drawn", results["costumePurchase"], "ms", AT_MOST, 16.7},
         {"Peak memory in a window", results["peakMB"], "MB", AT_MOST, 100},
-        {"Share of one core in a window", results["busyPercent"], "%", AT_MOST, 50},
+        {"The loop sleeps: its share of one core", results["busyPercent"], "%", AT_MOST, 50},
+        {"An approximate big-number operation",
+         1e6 * std::max({results["bigNumbers/add"], results["bigNumbers/subtract"],
+                         results["bigNumbers/multiply/"]}),
+         "ns", AT_MOST, 150},
     };
     std::puts("");
     for (const auto& [what, measured, unit, bound, limit] : targets) {
@@ -85,6 +91,9 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
     Results results;
+    // The game's log would break up the table at every launch.
+    results.SetErrorStream(&std::cout);
+    std::cerr.setstate(std::ios::failbit);
     benchmark::RunSpecifiedBenchmarks(&results);
     printTargets(results);
     benchmark::Shutdown();
