@@ -18,21 +18,35 @@ void writeText(OruHttpModel::Writer& writer, const std::string& text)
 
 } // namespace
 
-void OruHttpModel::setData(std::string name, Value value)
+void OruHttpModel::setData(std::string name, std::string text)
 {
     key = std::move(name);
-    value_ = std::move(value);
+    valueType = Type::Text;
+    textValue = std::move(text);
+}
+
+void OruHttpModel::setData(std::string name, int number)
+{
+    key = std::move(name);
+    valueType = Type::Int;
+    numberValue = number;
+}
+
+void OruHttpModel::setData(std::string name, bool flag)
+{
+    setData(std::move(name), flag ? 1 : 0);
+    valueType = Type::Bool;
 }
 
 void OruHttpModel::converJson(Writer& writer) const
 {
     writeText(writer, key);
-    if (const auto* text = std::get_if<std::string>(&value_))
-        writeText(writer, *text);
-    else if (const auto* number = std::get_if<int>(&value_))
-        writer.Int(*number);
+    if (valueType == Type::Text)
+        writeText(writer, textValue);
+    else if (valueType == Type::Int)
+        writer.Int(numberValue);
     else
-        writer.Bool(std::get<bool>(value_));
+        writer.Bool(numberValue != 0);
 }
 
 void OruHttp::SetHeader(HttpMethod method, std::string url)

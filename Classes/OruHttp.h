@@ -13,22 +13,27 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 // One field of a request.
 class OruHttpModel {
 public:
-    using Value = std::variant<std::string, int, bool>;
     using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer, rapidjson::UTF8<char>,
                                            rapidjson::UTF8<char>, rapidjson::CrtAllocator, 0>;
 
-    void setData(std::string name, Value value);
+    void setData(std::string name, std::string text);
+    void setData(std::string name, int number);
+    void setData(std::string name, bool flag);
+    void setData(std::string name, const char* text) = delete; // it would pass for a flag
     void converJson(Writer& writer) const;
 
 private:
+    enum class Type { Text = 1, Int, Bool };
+
+    Type valueType = Type::Text;
     std::string key;
-    Value value_;
+    std::string textValue;
+    int numberValue = 0; // also a flag, as 0 or 1
 };
 
 class OruHttp : public Service<OruHttp> {

@@ -29,14 +29,12 @@ void OruMenuItem::activate()
 
 void OruMenuItem::setEnabled(bool enabled)
 {
-    if (!enabled && selected_)
-        unselected();
     enabled_ = enabled;
 }
 
 void OruMenuItem::selected()
 {
-    selected_ = enabled_;
+    selected_ = true;
 }
 
 void OruMenuItem::unselected()

@@ -19,8 +19,8 @@ public:
     // Calls the callback, unless the item is disabled.
     virtual void activate();
 
-    // The state may be applied as often as one likes: a held item stays held while it is enabled,
-    // and is let go when it is disabled.
+    // A held item stays held through this, so a repeating purchase that has run out of money goes
+    // on as soon as more comes in.
     bool isEnabled() const override { return enabled_; }
     virtual void setEnabled(bool enabled);
 

@@ -72,8 +72,11 @@ void OruMenuItemLabel::setEnabled(bool enabled)
 {
     if (enabled == isEnabled())
         return;
-    if (!enabled)
+    if (!enabled) {
         enabledColor_ = color();
+        if (isSelected())
+            unselected(); // once disabled, it would stay swollen
+    }
     setColor(enabled ? enabledColor_ : disabledColor_);
     OruMenuItem::setEnabled(enabled);
 }

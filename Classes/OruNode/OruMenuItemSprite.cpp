@@ -91,7 +91,7 @@ void OruMenuItemSprite::updateImagesVisibility()
     const Node* shown = normalImage_.get();
     if (!isEnabled() && disabledImage_)
         shown = disabledImage_.get();
-    else if (isSelected() && selectedImage_)
+    else if (isEnabled() && isSelected() && selectedImage_)
         shown = selectedImage_.get();
 
     for (Node* image : {normalImage_.get(), selectedImage_.get(), disabledImage_.get()}) {

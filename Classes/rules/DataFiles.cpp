@@ -65,7 +65,7 @@ Translations readTranslations()
         const auto korean = json::text(entry, "_ko");
         const auto japanese = json::text(entry, "_ja");
         if (korean && japanese)
-            table[*korean] = *japanese;
+            table[*korean] = {*korean, *japanese};
         return korean && japanese;
     });
     return table;

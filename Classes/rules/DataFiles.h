@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/rules/CostumeInfo.h"
+#include "Classes/rules/LanguageInfo.h"
 
 #include <functional>
 #include <map>
@@ -11,7 +12,7 @@
 
 namespace DataFiles {
 
-using Translations = std::map<std::string, std::string, std::less<>>; // Korean to Japanese
+using Translations = std::map<std::string, LanguageInfo, std::less<>>; // by the Korean text
 
 Translations readTranslations(); // of two entries with one key, the later holds
 std::vector<std::string> readTalkLines();

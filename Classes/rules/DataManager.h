@@ -3,6 +3,7 @@
 
 #include "Classes/rules/SingleInstance.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,7 @@ public:
     // Hides the loading overlay. Then, given a valid document, stops the running game, replaces
     // the save and the record, and restarts from the title. False when nothing was changed.
     static bool loadCloudData(bool ok, std::string_view text);
-    // Loads the saved game that the player picks in Play Games.
-    static void selectCloudData();
+    // Loads the saved game that the player picks in Play Games. The load restarts the game, so
+    // `onLoaded` is never called.
+    static void selectCloudData(const std::function<void(const std::string&)>& onLoaded = {});
 };

@@ -182,7 +182,7 @@ bool DataManager::loadCloudData(bool ok, std::string_view text)
     return true;
 }
 
-void DataManager::selectCloudData()
+void DataManager::selectCloudData(const std::function<void(const std::string&)>& /*onLoaded*/)
 {
     OruGooglePlay::SavedGamesSelect(
         [](bool ok, const std::string& text) { loadCloudData(ok, text); });

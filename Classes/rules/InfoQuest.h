@@ -14,6 +14,9 @@ struct InfoQuest {
     std::string title; // translated
     std::int64_t rewardAmount = 0;
     int progressMax = 0;
+
+    // Changes nothing: a mission is filled in from the game's table alone.
+    void setData(int /*id*/, int /*kind*/, int /*amount*/, int /*goal*/, const char* /*title*/) {}
 };
 
 } // namespace Model

@@ -18,7 +18,8 @@ std::string Language::Trans(std::string_view korean)
     const auto entry = language.table_.find(korean);
     if (entry == language.table_.end())
         return "NONE_TEXT";
+    const LanguageInfo& text = entry->second;
     if (language.code_ == "ja")
-        return entry->second;
-    return language.code_ == "ko" ? entry->first : "";
+        return text.japanese;
+    return language.code_ == "ko" ? text.korean : "";
 }

@@ -112,8 +112,11 @@ public:
     int getRevivalAttackBuff() const { return revivalAttackBuff_.value; }
     void setRevivalQuestBuff(int value, bool save) { revivalQuestBuff_.set(value, save); }
     int getRevivalQuestBuff() const { return revivalQuestBuff_.value; }
-    void setEnchantRevivalAttackBuff(int value, bool save) { enchantBuff_.set(value, save); }
-    int getEnchantRevivalAttackBuff() const { return enchantBuff_.value; }
+    void setEnchantRevivalAttackBuff(int value, bool save)
+    {
+        enchantRevivalAttackBuff_.set(value, save);
+    }
+    int getEnchantRevivalAttackBuff() const { return enchantRevivalAttackBuff_.value; }
     void setDragonBuff(int value, bool save) { dragonBuff_.set(value, save); }
     int getDragonBuff() const { return dragonBuff_.value; }
     void setHellBuff(int value, bool save) { hellBuff_.set(value, save); }
@@ -191,7 +194,7 @@ private:
 
     CappedBuff revivalAttackBuff_{StoreKey::kRevivalAttackBuff, 15};
     CappedBuff revivalQuestBuff_{StoreKey::kRevivalQuestBuff, 30};
-    CappedBuff enchantBuff_{StoreKey::kEnchantRevivalAttackBuff, 10};
+    CappedBuff enchantRevivalAttackBuff_{StoreKey::kEnchantRevivalAttackBuff, 10};
     CappedBuff dragonBuff_{StoreKey::kDragonBuff, 30};
     CappedBuff hellBuff_{StoreKey::kHellBuff, kHellBuffCap};
     CappedBuff hitBuff_{StoreKey::kHitBuff, kHitBuffCap};

@@ -124,7 +124,7 @@ TEST_F(OruMenuTest, AnItemScrolledOutOfViewTakesNoTouch)
     EXPECT_EQ(fired, "A");
 }
 
-TEST_F(OruMenuTest, AHeldItemStaysHeldUntilItIsDisabled)
+TEST_F(OruMenuTest, AHeldItemStaysHeldWhileItIsDisabledButDoesNotFire)
 {
     press(kA);
     a->setEnabled(true);
@@ -132,9 +132,10 @@ TEST_F(OruMenuTest, AHeldItemStaysHeldUntilItIsDisabled)
     EXPECT_EQ(look(*a), "2");
 
     a->setEnabled(false);
-    EXPECT_FALSE(a->isSelected());
-    lift(kA);
+    EXPECT_TRUE(a->isSelected());
     EXPECT_EQ(look(*a), "3");
+    lift(kA);
+    EXPECT_FALSE(a->isSelected());
     EXPECT_EQ(fired, "");
 }
 

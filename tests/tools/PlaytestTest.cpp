@@ -156,6 +156,26 @@ TEST(GameFixture, FailsOnAnUntranslatedTextAndOnAMissingResource)
     EXPECT_NONFATAL_FAILURE(ProbedGameTest(events, missing), "gone.png");
 }
 
+using SceneNameTest = GameTest;
+
+TEST_F(SceneNameTest, AFadeIsNamedAfterTheSceneOnScreen)
+{
+    prepare({{"d_high_stage", "500"}});
+    game.setPlain("COSTUME_ROOM", true);
+    startPastTutorial();
+
+    Lines names;
+    for (const char* door : {"COSTUME_JOIN", "CLOSE"}) {
+        game.tap(door);
+        ASSERT_TRUE(stage().isFading());
+        for (; stage().isFading(); game.frame()) {
+            if (names.empty() || names.back() != game.screen().scene)
+                names.push_back(game.screen().scene);
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("game", "costume", "game"));
+}
+
 TEST(PlaytestProgram, PlaysFromAnEmptyFolderIntoTheGameAndLeavesItsSave)
 {
     const playtest::TemporaryFolder folder;
@@ -173,6 +193,13 @@ TEST(PlaytestProgram, PlaysFromAnEmptyFolderIntoTheGameAndLeavesItsSave)
     EXPECT_EQ(second.wait(), 1);
     EXPECT_THAT(linesOf(second.output()),
                 ElementsAre(R"({"value":true})", R"({"error":"unknown command: dance"})"));
+}
+
+TEST(PlaytestProgram, TakesItsSettingsFromAPipe)
+{
+    Process run(
+        {"/bin/sh", "-c", R"(echo {} | "$0" --settings /dev/stdin)", builtProgram("playtest")});
+    EXPECT_EQ(run.wait(), 0) << run.errors();
 }
 
 } // namespace

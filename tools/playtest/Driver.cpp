@@ -129,10 +129,15 @@ void Driver::start()
     watch();
 }
 
-void Driver::close()
+void Driver::closeForGood()
 {
     if (!engine().close())
         throw std::runtime_error("the save could not be written");
+}
+
+void Driver::close()
+{
+    closeForGood();
     const std::time_t now = wallClock().now();
     powerOff();
     powerOn();

@@ -48,6 +48,8 @@ public:
     void start();
     // Closes the game as the window's close does. The save and the clock stay for the next launch.
     void close();
+    // The same at the end of a run, with nothing made ready for another launch.
+    void closeForGood();
     // Closes the game, lets that much time pass and starts it again.
     void restart(double secondsClosed = 0);
     bool isRunning() const; // launched, and neither closed nor quit

@@ -14,9 +14,18 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-bool isOnStage(const Node* layer)
+// Asks the stage: during a fade the layer on screen is no longer its class's live instance.
+template <class Layer>
+const Layer* runningLayer()
 {
-    return layer && layer->parent() && layer->parent() == stage().runningScene();
+    const Scene* scene = stage().runningScene();
+    if (!scene)
+        return nullptr;
+    for (const auto& child : scene->children()) {
+        if (const auto* layer = dynamic_cast<const Layer*>(child.get()))
+            return layer;
+    }
+    return nullptr;
 }
 
 std::string fileNameOf(const std::string& path)
@@ -61,7 +70,7 @@ Screen readScreen()
 {
     Screen screen;
     screen.scene = runningSceneName();
-    if (const HelloWorld* game = HelloWorld::getInstance(); isOnStage(game))
+    if (const auto* game = runningLayer<HelloWorld>())
         screen.backState = static_cast<int>(game->backState);
     screen.nodes = Stage::nodeCount();
     stage().visitShown([&screen](const Node& node) { note(node, screen); });
@@ -70,11 +79,11 @@ Screen readScreen()
 
 std::string_view runningSceneName()
 {
-    if (isOnStage(HelloWorld::getInstance()))
+    if (runningLayer<HelloWorld>())
         return "game";
-    if (isOnStage(CostumeScene::getInstance()))
+    if (runningLayer<CostumeScene>())
         return "costume";
-    if (isOnStage(MainScene::getInstance()))
+    if (runningLayer<MainScene>())
         return "title";
     return {};
 }

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
         options.settingsFile = commandLine.settingsFile;
         playtest::Driver driver(options);
         const bool allWentWell = playtest::serveCommands(driver, std::cin, std::cout);
-        driver.close();
+        driver.closeForGood();
         return allWentWell ? EXIT_SUCCESS : EXIT_FAILURE;
     });
 }

@@ -71,7 +71,8 @@ TEST_F(DamagedDataTest, SoundEntriesOutliveMalformedOnes)
     write("Data/data.txt", R"({"cape": [{"_idx": 13, "_title": "", "_text": "", "_price": "1"},
                                         {"_idx": 2, "_title": "", "_text": "", "_price": 1},
                                         {"_idx": 3, "_title": "t", "_text": "d", "_price": "9"}]})");
-    EXPECT_THAT(DataFiles::readTranslations(), ElementsAre(testing::Pair("a", "later")));
+    EXPECT_THAT(DataFiles::readTranslations(),
+                ElementsAre(testing::Pair("a", testing::FieldsAre("a", "later"))));
     EXPECT_THAT(DataFiles::readCostumes(),
                 ElementsAre(testing::FieldsAre(COSTUME_CAPE, 3, "9", "t", "d")));
     EXPECT_THAT(engine::resources().missing(), ElementsAre("Data/trans.txt", "Data/data.txt"));

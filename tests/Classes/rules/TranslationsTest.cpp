@@ -71,7 +71,8 @@ TEST_F(TranslationsTest, EveryKeyInTheCodeHasAnEntry)
 
 TEST_F(TranslationsTest, EveryEntryIsJapaneseWithTheDirectivesOfItsKey)
 {
-    for (const auto& [korean, japanese] : DataFiles::readTranslations()) {
+    for (const auto& entry : DataFiles::readTranslations()) {
+        const auto& [korean, japanese] = entry.second;
         EXPECT_EQ(directivesOf(japanese), directivesOf(korean)) << korean;
         EXPECT_FALSE(japanese.empty() || hasHangul(japanese)) << korean;
     }
