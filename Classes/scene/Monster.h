@@ -39,6 +39,7 @@ public:
     std::string maxHp;
     bool isDead = false;
     bool wasHit = false; // before the game was restarted
+    int heroHits = 0;
 
 private:
     void storeFight() const;
@@ -54,7 +55,6 @@ private:
     void playDeath();
     void dropLoot() const;
 
-    int heroHits = 0;
     engine::Handle<engine::ProgressBar> hpBar; // from the first blow on
 };
 

@@ -38,16 +38,23 @@ void note(const Node& node, Screen& screen)
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
         const Rect bounds = label->worldBounds();
         screen.labels.push_back({label->text(), bounds.centre(), bounds.size});
-    } else if (const auto* button = dynamic_cast<const Pressable*>(&node)) {
-        const Vec2 point = button->pressPoint();
-        if (Rect{{}, stage().visibleSize()}.contains(point) && node.isInView(point)) {
-            screen.buttons.push_back(
-                {node.name(), fileNameOf(button->picture()), button->isEnabled(), point});
-        }
+    } else if (auto button = asShownButton(node)) {
+        screen.buttons.push_back(std::move(*button));
     }
 }
 
 } // namespace
+
+std::optional<ShownButton> asShownButton(const Node& node)
+{
+    const auto* button = dynamic_cast<const Pressable*>(&node);
+    if (!button)
+        return std::nullopt;
+    const Vec2 point = button->pressPoint();
+    if (!Rect{{}, stage().visibleSize()}.contains(point) || !node.isInView(point))
+        return std::nullopt;
+    return ShownButton{node.name(), fileNameOf(button->picture()), button->isEnabled(), point};
+}
 
 std::vector<ShownButton> Screen::buttonsNamed(std::string_view name) const
 {

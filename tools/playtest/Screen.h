@@ -2,7 +2,7 @@
 // draw order, so that the last is the topmost. Places are in design points.
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/Node.h"
 
 #include <cstddef>
 #include <optional>
@@ -38,6 +38,8 @@ struct Screen {
 };
 
 Screen readScreen();
+// Nothing for a node that is no button, or whose place to press is out of view.
+std::optional<ShownButton> asShownButton(const engine::Node& node);
 // What `Screen::scene` would be.
 std::string_view runningSceneName();
 

@@ -1,0 +1,21 @@
+// The four ways in which `soak` tries to break the game. Each plays one session on the seed that it
+// is given, prints a line on what it did, and returns false after printing a failure.
+#pragma once
+
+#include "tools/soak/Child.h"
+
+namespace soak {
+
+// Random input, with a search for the way on every so often.
+bool runMonkey(const Setup& setup, int inputs);
+
+// Kills a shopping player's game again and again, and audits the save after every kill.
+bool runKills(const Setup& setup, int kills);
+
+// Feeds the game damaged stored values, cloud documents and server answers.
+bool runMutations(const Setup& setup, int cases);
+
+// Life after life in one process, in which nodes, textures and memory must stay flat.
+bool runEndurance(const Setup& setup, int lives, int minutesPerLife);
+
+} // namespace soak

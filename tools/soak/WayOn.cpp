@@ -1,0 +1,83 @@
+#include "tools/soak/WayOn.h"
+
+#include "Classes/scene/HelloWorld.h"
+#include "Classes/scene/Monster.h"
+#include "Classes/scene/Player.h"
+#include "tools/playtest/GuideFollower.h"
+
+namespace soak {
+namespace {
+
+// In the order in which a player who wants to get on would choose.
+constexpr std::string_view kWaysOut[] = {
+    "MESSAGE_OK",       "STANDIN_CANCEL", "cutscene_next.png", "popup_btn_no.png", "btn_x.png",
+    "popup_btn_ok.png", "CLOSE",
+};
+constexpr int kMostMoves = 600; // the whole guide, with its waits
+constexpr double kSecondsOfPause = 0.25;
+
+// More than the last blow of a pet whose hero has stopped.
+constexpr int kSignsOfLife = 2;
+constexpr double kLongestLullSeconds = 10;
+
+bool isBare()
+{
+    const HelloWorld* scene = HelloWorld::getInstance();
+    return playtest::runningSceneName() == "game" && scene->backState == HelloWorld::BACK_NONE &&
+           buttonInReach("MENU");
+}
+
+void makeMove(Session& session)
+{
+    playtest::Screen reach;
+    reach.buttons = buttonsInReach();
+    for (const std::string_view name : kWaysOut) {
+        if (const auto button = reach.topmostButton(name)) {
+            session.tap(*button);
+            return;
+        }
+    }
+    if (const int step = playtest::shownGuideStep()) {
+        session.note("obey step " + std::to_string(step) + " of the guide");
+        playtest::obeyGuide(session.game);
+    } else if (reach.buttons.size() == 1) {
+        session.tap(reach.buttons.front());
+    } else {
+        session.wait(kSecondsOfPause);
+    }
+}
+
+// Hit points won't do: a weak hero's blows are lost in their rounding.
+std::pair<int, int> stateOfBattle()
+{
+    const auto& monster = HelloWorld::getInstance()->monster;
+    return {userInfo().getFloorCount(), monster ? monster->heroHits : 0};
+}
+
+} // namespace
+
+void reachBareScene(Session& session)
+{
+    for (int moves = 0; !isBare(); ++moves) {
+        if (moves == kMostMoves) {
+            const playtest::Screen screen = session.game.screen();
+            require(false, "no way on from the scene \"" + screen.scene + "\" in Back state " +
+                               std::to_string(screen.backState));
+        }
+        makeMove(session);
+    }
+}
+
+void findWayOn(Session& session)
+{
+    session.note("look for the way on");
+    reachBareScene(session);
+    for (int signs = 0; signs < kSignsOfLife; ++signs) {
+        session.note("wait for the battle to move");
+        session.game.waitUntil([before = stateOfBattle()] { return stateOfBattle() != before; },
+                               kLongestLullSeconds);
+    }
+    reachBareScene(session);
+}
+
+} // namespace soak

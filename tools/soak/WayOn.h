@@ -1,0 +1,15 @@
+// The promise that the player is never stuck: from any screen, what a finger can reach leads back
+// to the bare game scene, with nothing left for the Back key to close and a battle that moves.
+#pragma once
+
+#include "tools/soak/Session.h"
+
+namespace soak {
+
+// Answers, closes and reads whatever is in the way, the guide included.
+void reachBareScene(Session& session);
+
+// The same, and then sees the battle move.
+void findWayOn(Session& session);
+
+} // namespace soak

@@ -1,0 +1,64 @@
+// Tries to break the game. A command plays one session for each of a row of seeds; a session that
+// fails is played again by giving its seed and the same sizes.
+#include "tools/soak/Soak.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+int main(int argc, char** argv)
+{
+    std::uint64_t firstSeed = 1;
+    int sessions = 1;
+    std::string shotsDir = ".";
+    int inputs = 2000;
+    int kills = 20;
+    int cases = 20;
+    int lives = 48;
+    int minutes = 30;
+
+    CLI::App commandLine("Tries to break Rokuzane, without a display.", "soak");
+    commandLine.set_help_flag();
+    commandLine.set_help_all_flag("-h,--help", "Print this help message and exit");
+    commandLine.option_defaults()->always_capture_default();
+    commandLine.require_subcommand(1)->fallthrough();
+    commandLine.add_option("--seed", firstSeed, "The seed of the first session");
+    commandLine.add_option("--sessions", sessions, "How many seeds to play")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_option("--shots", shotsDir, "The folder for the screens of failures");
+
+    std::function<bool(const soak::Setup&)> run;
+    const auto addCommand = [&](const char* name, const char* summary, const decltype(run)& body) {
+        return commandLine.add_subcommand(name, summary)->callback([&run, body] { run = body; });
+    };
+    const auto addSize = [](CLI::App* command, const char* name, int& size, const char* meaning) {
+        command->add_option(name, size, meaning)->check(CLI::PositiveNumber);
+    };
+
+    auto* command = addCommand("monkey", "Random input, and always a way on",
+                               [&](const auto& setup) { return soak::runMonkey(setup, inputs); });
+    addSize(command, "--inputs", inputs, "Inputs in a session");
+
+    command = addCommand("kills", "SIGKILL during play and purchases",
+                         [&](const auto& setup) { return soak::runKills(setup, kills); });
+    addSize(command, "--kills", kills, "Kills of one save");
+
+    command = addCommand("mutations", "Damaged saves, cloud documents and server answers",
+                         [&](const auto& setup) { return soak::runMutations(setup, cases); });
+    addSize(command, "--cases", cases, "Launches in a session");
+
+    command = addCommand("endurance", "Long play with flat memory", [&](const auto& setup) {
+        return soak::runEndurance(setup, lives, minutes);
+    });
+    addSize(command, "--lives", lives, "Revivals in a session");
+    addSize(command, "--minutes", minutes, "Simulated minutes in a life");
+
+    CLI11_PARSE(commandLine, argc, argv);
+    const std::string name = commandLine.get_subcommands().front()->get_name();
+    bool allHeld = true;
+    for (int session = 0; session < sessions; ++session) {
+        const playtest::TemporaryFolder dataDir;
+        allHeld &= run({name, firstSeed + session, dataDir.path(), shotsDir});
+    }
+    return allHeld ? EXIT_SUCCESS : EXIT_FAILURE;
+}
