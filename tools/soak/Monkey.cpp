@@ -1,6 +1,9 @@
 #include "tools/soak/Monkey.h"
 
 #include "Classes/OruUtils.h"
+#include "Classes/popups/GuideSteps.h"
+#include "Classes/rules/Lists.h"
+#include "Classes/scene/PetMilestones.h"
 #include "Classes/scene/Player.h"
 #include "engine/Stage.h"
 #include "tools/playtest/GuideFollower.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr std::string_view kCoupons[] = {"ROKUZANE", "OPENSESAME", "GOLDRUSH", "NOSUCHCODE"};
 constexpr double kSecondsAway[] = {0, 1, 30, 1000, 4000, 90'000};
+constexpr int kFloorsBeforeMilestones[] = {19, 100, 249, 300, 600, 900, 1000, 1100};
 constexpr int kLongestStretch = 150; // of inputs between two searches for the way on
 
 Vec2 anywhere(Dice& dice)
@@ -119,6 +123,22 @@ void interruptTouch(Session& session)
     session.game.fingerUp(point);
 }
 
+// The scene runs on and he keeps pressing, while the answer to his first tap is held back.
+void outrunAnswer(Session& session)
+{
+    tapWithinFrame(session);
+    for (int moves = session.dice.between(1, 4); moves > 0; --moves) {
+        session.note("a frame without answers");
+        stage().step(static_cast<float>(session.game.engine().frameInterval()));
+        if (session.dice.oneIn(2)) {
+            tapWithinFrame(session);
+        } else {
+            session.note("back within the frame");
+            stage().releaseKey(Key::Back);
+        }
+    }
+}
+
 // He takes over at the title.
 void relaunch(Session& session)
 {
@@ -131,9 +151,23 @@ struct Input {
     void (*make)(Session&);
 };
 constexpr Input kInputs[] = {
-    {1100, tapButton}, {120, tapAnywhere}, {120, tapWithinFrame}, {80, hold},   {200, drag},
-    {120, back},       {120, wait},        {60, interruptTouch},  {40, goAway}, {1, relaunch},
+    {1100, tapButton}, {120, tapAnywhere},  {120, tapWithinFrame}, {80, hold},
+    {200, drag},       {120, back},         {120, wait},           {60, interruptTouch},
+    {40, goAway},      {100, outrunAnswer}, {1, relaunch},
 };
+
+// So that offers, comics and new pets burst in on whatever he has open.
+void standBeforeMilestone(Dice& dice)
+{
+    const int floor = std::min(dice.pick(kFloorsBeforeMilestones), userInfo().getFloor());
+    StoreKey::kFloor.setInt(floor);
+    StoreKey::kFloorStep.setInt(dice.between(1, kStepsPerFloor));
+    StoreKey::kPetLevels.setText(
+        joinList(kAllPets, [floor](E_PET id) { return milestoneOf(id).floor <= floor ? 1 : 0; }));
+    for (const E_COMIC comic : std::span(kAllComics).subspan(1))
+        StoreKey::comicSeen(comic).set(false);
+    StoreKey::kTutorialStep.set(kGuideBasicsDone);
+}
 
 void inspect(Session& session)
 {
@@ -179,6 +213,8 @@ bool runMonkey(const Setup& setup, int inputs)
 {
     const auto sitting = [&](Session& session) {
         playtest::prepareSave(setup.save());
+        if (setup.save() != playtest::Save::New && session.dice.oneIn(2))
+            standBeforeMilestone(session.dice);
         session.start();
         play(session, inputs);
         std::cout << OruUtils::format("%s: %d inputs on the %s save\n", setup.title(), inputs,

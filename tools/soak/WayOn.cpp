@@ -23,8 +23,8 @@ constexpr double kLongestLullSeconds = 10;
 bool isBare()
 {
     const HelloWorld* scene = HelloWorld::getInstance();
-    return playtest::runningSceneName() == "game" && scene->backState == HelloWorld::BACK_NONE &&
-           buttonInReach("MENU");
+    return scene && playtest::runningSceneName() == "game" &&
+           scene->backState == HelloWorld::BACK_NONE && buttonInReach("MENU");
 }
 
 void makeMove(Session& session)
