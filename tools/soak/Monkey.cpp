@@ -51,6 +51,8 @@ void tapButton(Session& session)
     if (playtest::shownGuideStep() != 0 && session.dice.oneIn(2)) {
         session.note("obey the guide");
         playtest::obeyGuide(session.game);
+    } else if (stage().isFading()) {
+        session.wait(0.3);
     } else if (session.dice.oneIn(4) && buttonInReach("keyboard_box.png")) {
         session.type(session.dice.pick(kCoupons));
         session.tapIfInReach("popup_btn_ok.png");
@@ -182,8 +184,10 @@ void play(Session& session, int inputs)
 {
     while (inputs > 0) {
         const int stretch = std::min(inputs, session.dice.between(1, kLongestStretch));
-        for (int i = 0; i < stretch; ++i)
+        for (int i = 0; i < stretch; ++i) {
             makeRandomInput(session);
+            requireBackStateInSight();
+        }
         inputs -= stretch;
 
         inspect(session);

@@ -56,6 +56,17 @@ std::pair<int, int> stateOfBattle()
 
 } // namespace
 
+void requireBackStateInSight()
+{
+    // The guide lifts the menu's button over itself along with the tabs.
+    const HelloWorld* scene = HelloWorld::getInstance();
+    if (scene && scene->backState != HelloWorld::BACK_NONE &&
+        scene->backState != HelloWorld::BACK_GUIDE) {
+        require(!buttonInReach("MENU"),
+                "nothing is open in Back state " + std::to_string(scene->backState));
+    }
+}
+
 void reachBareScene(Session& session)
 {
     for (int moves = 0; !isBare(); ++moves) {

@@ -6,6 +6,9 @@
 
 namespace soak {
 
+// Cheap enough to follow every input: the Back key does not believe in a popup that is gone.
+void requireBackStateInSight();
+
 // Answers, closes and reads whatever is in the way, the guide included.
 void reachBareScene(Session& session);
 
