@@ -3,6 +3,8 @@
 #include "Classes/OruFyber.h"
 #include "Classes/OruGooglePlay.h"
 #include "Classes/OruUtils.h"
+#include "Classes/rules/GameData.h"
+#include "Classes/rules/ShopInfo.h"
 #include "desktop/StandInSheet.h"
 #include "engine/Dialog.h"
 #include "engine/Log.h"
@@ -68,10 +70,19 @@ utsname systemFacts()
     return facts;
 }
 
+// The number in a product's id is not its count of gems, so the sheet shows its name and price.
+std::string describeProduct(std::string_view id)
+{
+    for (const E_CASH kind : idsFromOne<E_CASH, kCashCount>()) {
+        if (const auto& product = Model::ShopInfo::product(kind); product.id == id)
+            return OruUtils::format("%s  ¥%s", GameData::GetCashName(kind), product.displayPrice);
+    }
+    return std::string(id);
+}
+
 void offerPurchase(Arguments arguments)
 {
-    showStandInSheet("ストア",
-                     OruUtils::format("この商品を購入しますか？\n%s", textAt(arguments, 0)),
+    showStandInSheet("ストア", "この商品を購入しますか？\n" + describeProduct(textAt(arguments, 0)),
                      [](bool bought) {
                          OruGooglePlay::CBReceiveAds(bought ? OruGooglePlay::RESULT_PURCHASED
                                                             : OruGooglePlay::RESULT_CANCELLED);

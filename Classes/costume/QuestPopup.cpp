@@ -43,6 +43,7 @@ void QuestPopup::initUI()
 {
     addTitle(Language::Trans("미션"));
     add(make<Sprite>("Assets/mission/mission_list.png"), {0.5f, 0.85f});
+    add(make<Sprite>("Assets/mission/spoils.png"), {0.5f, 0.38f});
     addText(Language::Trans("1.5.0업데이트부터 적용됩니다"), 32, {0.5f, 0.1f});
 }
 

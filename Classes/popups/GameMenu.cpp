@@ -132,6 +132,7 @@ void HelloWorld::showQuit()
 {
     Popup& popup = openBigPopup(kMediumFrame, BACK_QUIT, Z_QUIT);
     popup.addTitle(Language::Trans("게임종료"));
+    popup.add(make<Sprite>("Assets/ui/farewell.png"), {0.5f, 0.73f});
     popup.addText(Language::Trans("정말 게임을 종료하시겠어요?"), 36, {0.5f, 0.55f}, kTop);
     popup.addButton(kYesPicture, popup.byWidth({0.7f, 0.25f}), buttonHandler())->setName("QUIT");
     popup.addButton(kNoPicture, popup.byWidth({0.3f, 0.25f}),

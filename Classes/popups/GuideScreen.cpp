@@ -18,7 +18,7 @@ constexpr float kWatchSeconds = 3;
 constexpr std::string_view kArrow = "Assets/tutorial/tuto_arrow.png"; // points down
 constexpr float kCounterPointerX[] = {0.125f, 0.46f, 0.75f};          // by E_GOODS
 constexpr float kBattleFloorY = 0.74f;
-constexpr float kBattlePointerY = 0.76f;
+constexpr float kBattlePointerY = 0.735f;
 constexpr float kCounterPointerY = 0.67f;
 
 struct Lift {
