@@ -71,7 +71,7 @@ void CostumeScene::initUI()
     menu_ = addChild(OruNode::OruMenu::create(), {.z = Z_HUD});
     auto gems = menu_->addChild(counterIcon(GOODS_GEM), {.at = pointAt({0.7f, 0.7f})});
     gemLabel = gems->addChild(numberLabel("0", 40, kGemColor),
-                              {gems->pointAt(kRight) - Vec2{0, 3}, kLeft});
+                              {gems->pointAt(kRight) + Vec2{8, -3}, kLeft});
 
     const ButtonHandler onPress = [this](auto& sender) { onButtonTouched(sender); };
     for (const E_GAME_STATE state : {HEAD, BODY, CAPE, HAND, FOOT, JEWEL}) {
