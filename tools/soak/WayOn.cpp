@@ -82,6 +82,9 @@ void reachBareScene(Session& session)
 void findWayOn(Session& session)
 {
     session.note("look for the way on");
+    session.game.frame(); // a quit takes effect at the end of its frame
+    if (!session.game.isRunning())
+        session.start();
     reachBareScene(session);
     for (int signs = 0; signs < kSignsOfLife; ++signs) {
         session.note("wait for the battle to move");
