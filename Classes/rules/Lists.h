@@ -1,4 +1,4 @@
-// Small helpers for the rules' tables and stored lists, whose ids run from 1.
+// Small functions for the rules' tables and stored lists, whose ids run from 1.
 #pragma once
 
 #include "Classes/OruUtils.h"

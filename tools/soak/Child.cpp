@@ -23,12 +23,12 @@ std::string Setup::title() const
     return name + " --seed " + std::to_string(seed);
 }
 
-Child::Child(Setup setup, const std::function<void(Session&)>& play) : setup_(std::move(setup))
+Child::Child(Setup setup, const std::function<void(Trial&)>& play) : setup_(std::move(setup))
 {
     std::cout.flush();
     id_ = fork();
     if (id_ < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot start a session");
+        throw std::system_error(errno, std::generic_category(), "cannot start a trial");
     if (id_ == 0)
         run(play);
 }
@@ -42,33 +42,33 @@ Child::~Child()
 }
 
 // Leaves through `exit`, which looks for leaks and leaves the parent's objects alone.
-void Child::run(const std::function<void(Session&)>& play) const
+void Child::run(const std::function<void(Trial&)>& play) const
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::cerr.setstate(std::ios::failbit); // the stand-ins' log; the sanitizers write past it
     int status = EXIT_SUCCESS;
-    std::optional<Session> session;
+    std::optional<Trial> trial;
     try {
-        session.emplace(playtest::DriverOptions{.dataDir = setup_.dataDir, .seed = setup_.seed},
-                        *journal_);
-        play(*session);
+        trial.emplace(playtest::DriverOptions{.dataDir = setup_.dataDir, .seed = setup_.seed},
+                      *journal_);
+        play(*trial);
     } catch (const std::exception& failure) {
         status = EXIT_FAILURE;
         journal_->addFailure(failure.what());
-        if (session && session->game.isRunning())
-            saveShot(*session);
+        if (trial && trial->game.isRunning())
+            saveShot(*trial);
     }
-    session.reset();
+    trial.reset();
     std::exit(status);
 }
 
-void Child::saveShot(Session& session) const
+void Child::saveShot(Trial& trial) const
 {
     const std::string file = setup_.name + '-' + std::to_string(setup_.seed) + ".png";
     const auto path = std::filesystem::absolute(setup_.shotsDir) / file;
     try {
         std::filesystem::create_directories(path.parent_path());
-        session.game.shot(path);
+        trial.game.shot(path);
         journal_->add("the screen is in " + path.string());
     } catch (const std::exception& failure) {
         journal_->add(failure.what());

@@ -1,10 +1,10 @@
-// A session in a process of its own. It starts from nothing but its seed, and however it ends (a
+// A trial in a process of its own. It starts from nothing but its seed, and however it ends (a
 // failed check, a sanitizer's report, a crash or a hang) the parent is there to tell what it did.
 #pragma once
 
 #include "tools/playtest/Saves.h"
-#include "tools/soak/Session.h"
 #include "tools/soak/Shared.h"
+#include "tools/soak/Trial.h"
 
 #include <sys/types.h>
 
@@ -26,7 +26,7 @@ struct Setup {
 class Child {
 public:
     // The parent must run no game, since its threads would not come along.
-    Child(Setup setup, const std::function<void(Session&)>& play);
+    Child(Setup setup, const std::function<void(Trial&)>& play);
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     ~Child();
@@ -36,8 +36,8 @@ public:
     bool killAfter(int notes, std::chrono::microseconds delay);
 
 private:
-    [[noreturn]] void run(const std::function<void(Session&)>& play) const;
-    void saveShot(Session& session) const;
+    [[noreturn]] void run(const std::function<void(Trial&)>& play) const;
+    void saveShot(Trial& trial) const;
     bool hasEnded(int waitOptions);
     bool reportFailure() const;
 

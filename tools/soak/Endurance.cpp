@@ -58,62 +58,62 @@ void requireFlat(const Usage& first, const Usage& now, const Usage& slack)
             first.text() + " have grown to " + now.text());
 }
 
-void visit(Session& session, std::string_view button)
+void visit(Trial& trial, std::string_view button)
 {
-    reachBareScene(session);
-    session.tap(button);
+    reachBareScene(trial);
+    trial.tap(button);
 }
 
-void playMinute(Session& session)
+void playMinute(Trial& trial)
 {
     for (const std::string_view tab : {"QUEST", "ARTIFACT", "EQUIP"}) {
-        visit(session, tab);
-        session.tapIfInReach("btn_gift_bg.png");
+        visit(trial, tab);
+        trial.tapIfInReach("btn_gift_bg.png");
     }
     for (const std::string_view popup : {"MENU", "STAT_MAIN", "DAILY_MISSION"})
-        visit(session, popup);
-    reachBareScene(session);
-    session.wait(kSecondsPerMinute);
-    session.game.away(kSecondsPerMinute);
-    session.game.frame();
-    reachBareScene(session);
+        visit(trial, popup);
+    reachBareScene(trial);
+    trial.wait(kSecondsPerMinute);
+    trial.game.away(kSecondsPerMinute);
+    trial.game.frame();
+    reachBareScene(trial);
 }
 
-void visitCostumeRoom(Session& session)
+void visitCostumeRoom(Trial& trial)
 {
-    visit(session, "COSTUME_JOIN");
+    visit(trial, "COSTUME_JOIN");
     for (const std::string_view tab : {"BODY", "CAPE", "HAND", "FOOT", "JEWEL", "HEAD"})
-        session.tap(tab);
-    session.draw();
-    reachBareScene(session);
+        trial.tap(tab);
+    trial.draw();
+    reachBareScene(trial);
 }
 
-void revive(Session& session)
+void revive(Trial& trial)
 {
     // A life too short for the climb is helped up.
     userInfo().setFloor(std::max(userInfo().getFloor(), kFirstRevivalFloor));
     const int life = Records::lifeNumber();
-    visit(session, "PRESTIGE");
-    session.tap("popup_prestige_normal.png");
-    session.wait(1);
+    visit(trial, "PRESTIGE");
+    trial.tap("popup_prestige_normal.png");
+    trial.wait(1);
     require(Records::lifeNumber() == life + 1, "the revival does not take place");
-    reachBareScene(session);
+    reachBareScene(trial);
 }
 
 // Returns what the new life starts with.
-Usage liveOneLife(Session& session, int minutes)
+Usage liveOneLife(Trial& trial, int minutes)
 {
-    findWayOn(session);
+    findWayOn(trial);
     const Usage young = measure();
     for (int minute = 0; minute < minutes; ++minute)
-        playMinute(session);
-    findWayOn(session);
+        playMinute(trial);
+    findWayOn(trial);
     requireFlat(young, measure(), kSlackInOldAge);
     // Drawn after the measuring, since the pixels that stay decoded depend on the map of the
     // moment.
-    session.draw();
-    visitCostumeRoom(session);
-    revive(session);
+    trial.draw();
+    visitCostumeRoom(trial);
+    revive(trial);
     return measure();
 }
 
@@ -121,14 +121,14 @@ Usage liveOneLife(Session& session, int minutes)
 
 bool runEndurance(const Setup& setup, int lives, int minutesPerLife)
 {
-    const auto sitting = [&](Session& session) {
+    const auto sitting = [&](Trial& trial) {
         playtest::prepareSave(playtest::Save::Late);
-        session.start();
-        playMinute(session); // opens the fonts
-        const Usage first = liveOneLife(session, minutesPerLife);
+        trial.start();
+        playMinute(trial); // opens the fonts
+        const Usage first = liveOneLife(trial, minutesPerLife);
         Usage last = first;
         for (int life = 1; life < lives; ++life) {
-            last = liveOneLife(session, minutesPerLife);
+            last = liveOneLife(trial, minutesPerLife);
             requireFlat(first, last, kSlackAtBirth);
         }
         std::cout << OruUtils::format("%s: %d lives of %d minutes, from %s to %s\n", setup.title(),

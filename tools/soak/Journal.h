@@ -1,4 +1,4 @@
-// The last things that a session did, a line each. It uses no heap, so that it can be shared.
+// The last things that a trial did, a line each. It uses no heap, so that it can be shared.
 #pragma once
 
 #include <algorithm>

@@ -53,7 +53,7 @@ void audit(Ledger& ledger)
 // Buys by touch, and enters what he pays for in the ledger.
 class Shopper {
 public:
-    Shopper(Session& session, Ledger& ledger) : session_(session), ledger_(ledger) {}
+    Shopper(Trial& trial, Ledger& ledger) : trial_(trial), ledger_(ledger) {}
 
     void runErrand()
     {
@@ -67,8 +67,8 @@ public:
             {2, &Shopper::completeOffer}, {2, &Shopper::redeemCoupon}, {4, &Shopper::watchBattle},
             {1, &Shopper::revive},
         };
-        reachBareScene(session_);
-        (this->*session_.dice.pickByWeight(kErrands).run)();
+        reachBareScene(trial_);
+        (this->*trial_.dice.pickByWeight(kErrands).run)();
     }
 
 private:
@@ -79,20 +79,20 @@ private:
     {
         constexpr Vec2 kGrip{300, 500};
         constexpr float kRoom = 200;
-        session_.tap(tab);
+        trial_.tap(tab);
         for (int drags = 0; drags < 10 && !row.isInView(row.upgradeButton->pressPoint()); ++drags) {
             const float distance = kGrip.y - row.upgradeButton->pressPoint().y;
-            session_.game.drag(kGrip, kGrip + Vec2{0, std::clamp(distance, -2 * kRoom, 2 * kRoom)});
+            trial_.game.drag(kGrip, kGrip + Vec2{0, std::clamp(distance, -2 * kRoom, 2 * kRoom)});
         }
         return row.upgradeButton->pressPoint();
     }
 
     void tapRow(std::string_view tab, const ModelCell::Cell& row)
     {
-        session_.tap({row.titleLabel->text(), "", true, scrollTo(tab, row)});
+        trial_.tap({row.titleLabel->text(), "", true, scrollTo(tab, row)});
     }
 
-    void confirm() { ledger_.purchases += session_.tapIfInReach("popup_btn_yes.png") ? 1 : 0; }
+    void confirm() { ledger_.purchases += trial_.tapIfInReach("popup_btn_yes.png") ? 1 : 0; }
 
     // The stand-in's sheet takes the payment, which counts once the game has had its result.
     void pay(Worth worth, double secondsToResult)
@@ -101,42 +101,42 @@ private:
         if (!sheet)
             return;
         ledger_.underWay = worth;
-        session_.tap(*sheet);
-        session_.game.wait(secondsToResult);
+        trial_.tap(*sheet);
+        trial_.game.wait(secondsToResult);
         ledger_.expected = ledger_.expected + worth;
         ledger_.underWay = {};
         ++ledger_.purchases;
-        session_.wait(0.3);
+        trial_.wait(0.3);
     }
 
     void buyArtifact()
     {
-        const auto& row = *session_.dice.pick(scene().artifactCells);
+        const auto& row = *trial_.dice.pick(scene().artifactCells);
         const int level = row.level;
         const Vec2 button = scrollTo("ARTIFACT", row);
-        session_.note("hold the button of artifact " + std::to_string(row.cellType));
-        session_.game.hold(button, session_.dice.oneIn(3) ? 3 : 0.1);
+        trial_.note("hold the button of artifact " + std::to_string(row.cellType));
+        trial_.game.hold(button, trial_.dice.oneIn(3) ? 3 : 0.1);
         ledger_.purchases += row.level - level;
         confirm();
     }
 
     void buyPet()
     {
-        tapRow("PET", *scene().petCells[session_.dice.between(PET_CHICK, PET_PRINCESS) - 1]);
+        tapRow("PET", *scene().petCells[trial_.dice.between(PET_CHICK, PET_PRINCESS) - 1]);
         confirm();
     }
 
     void buyAutoQuest()
     {
-        session_.tap("QUEST");
+        trial_.tap("QUEST");
         if (scene().autoQuestCell->gemButton->isEnabled())
-            session_.tap({"auto quest", "", true, scene().autoQuestCell->gemButton->pressPoint()});
+            trial_.tap({"auto quest", "", true, scene().autoQuestCell->gemButton->pressPoint()});
         confirm();
     }
 
     void buyBoost()
     {
-        const int boost = session_.dice.between(SHOP_COIN_BOOST, SHOP_ATTACK_BOOST);
+        const int boost = trial_.dice.between(SHOP_COIN_BOOST, SHOP_ATTACK_BOOST);
         tapRow("SHOP", *scene().shopCells[boost - 1]);
         confirm();
     }
@@ -144,44 +144,44 @@ private:
     // The first bodies and the jewels change no price and no drop.
     void buyCostume()
     {
-        session_.tap("COSTUME_JOIN");
-        session_.wait(1.5);
-        while (session_.tapIfInReach("cutscene_next.png")) {
+        trial_.tap("COSTUME_JOIN");
+        trial_.wait(1.5);
+        while (trial_.tapIfInReach("cutscene_next.png")) {
         }
-        session_.tap(session_.dice.oneIn(2) ? "BODY" : "JEWEL");
-        session_.tapIfInReach("btn_gift_bg.png");
+        trial_.tap(trial_.dice.oneIn(2) ? "BODY" : "JEWEL");
+        trial_.tapIfInReach("btn_gift_bg.png");
         confirm();
     }
 
     void buyGems()
     {
-        const auto row = session_.dice.pick(scene().cashCells);
+        const auto row = trial_.dice.pick(scene().cashCells);
         tapRow("CASH", *row);
-        session_.tapIfInReach(Model::ShopInfo::product(row->cellType).id); // a package's own popup
+        trial_.tapIfInReach(Model::ShopInfo::product(row->cellType).id); // a package's own popup
         pay(worthOfProduct(row->cellType), 0);
     }
 
     void completeOffer()
     {
         tapRow("SHOP", *scene().shopCells[SHOP_OFFER_WALL - 1]);
-        session_.wait(0.1);
+        trial_.wait(0.1);
         pay({desktop::DesktopOfferWall::kOfferReward}, 0.1);
     }
 
     void redeemCoupon()
     {
-        session_.tap("MENU");
-        session_.tap("COUPON");
-        session_.type(session_.dice.oneIn(2) ? "ROKUZANE" : "OPENSESAME");
-        session_.tap("popup_btn_ok.png");
-        session_.wait(0.3);
+        trial_.tap("MENU");
+        trial_.tap("COUPON");
+        trial_.type(trial_.dice.oneIn(2) ? "ROKUZANE" : "OPENSESAME");
+        trial_.tap("popup_btn_ok.png");
+        trial_.wait(0.3);
     }
 
-    void watchBattle() { session_.wait(session_.dice.upTo(6)); }
+    void watchBattle() { trial_.wait(trial_.dice.upTo(6)); }
 
     void revive()
     {
-        session_.tap("PRESTIGE");
+        trial_.tap("PRESTIGE");
         const auto special = buttonInReach("popup_prestige_special.png");
         if (!special || userInfo().getGem() < kSpecialRevivalGems)
             return;
@@ -189,14 +189,14 @@ private:
         const Worth trade{-kSpecialRevivalGems,
                           2 * GameData::GetPrestigeKey(userInfo().getFloor())};
         ledger_.changeByRevival = trade - worthOfThisLife();
-        session_.note("revive");
-        session_.game.fingerDown(special->centre);
-        session_.game.fingerUp(special->centre);
+        trial_.note("revive");
+        trial_.game.fingerDown(special->centre);
+        trial_.game.fingerUp(special->centre);
         ++ledger_.purchases;
-        session_.wait(1);
+        trial_.wait(1);
     }
 
-    Session& session_;
+    Trial& trial_;
     Ledger& ledger_;
 };
 
@@ -209,19 +209,19 @@ void openBooks(Ledger& ledger)
 }
 
 // Nothing is noted before the audit is over, so no kill comes in the middle of it.
-void auditAndStart(Session& session, Ledger& ledger, int launch)
+void auditAndStart(Trial& trial, Ledger& ledger, int launch)
 {
     ledger.killsInPayment += ledger.underWay != Worth{} ? 1 : 0;
     ledger.killsWithRewardOwed += rewardsOwed() != Worth{} ? 1 : 0;
     audit(ledger);
-    session.dice = Dice(session.dice.between(0, 1'000'000) + launch);
-    session.game.away(launch * kSecondsBetweenLaunches);
-    session.start();
+    trial.dice = Dice(trial.dice.between(0, 1'000'000) + launch);
+    trial.game.away(launch * kSecondsBetweenLaunches);
+    trial.start();
 }
 
-void closeBooks(Session& session, Ledger& ledger)
+void closeBooks(Trial& trial, Ledger& ledger)
 {
-    findWayOn(session);
+    findWayOn(trial);
     require(rewardsOwed() == Worth{}, "a reward that is owed is never offered");
     audit(ledger);
 }
@@ -231,14 +231,14 @@ void closeBooks(Session& session, Ledger& ledger)
 bool runKills(const Setup& setup, int kills)
 {
     const Shared<Ledger> ledger;
-    if (!Child(setup, [&](Session&) { openBooks(*ledger); }).finish())
+    if (!Child(setup, [&](Trial&) { openBooks(*ledger); }).finish())
         return false;
 
     Dice dice(setup.seed);
     for (int launch = 0; launch < kills; ++launch) {
-        Child game(setup, [&](Session& session) {
-            auditAndStart(session, *ledger, launch);
-            for (Shopper shopper(session, *ledger);;)
+        Child game(setup, [&](Trial& trial) {
+            auditAndStart(trial, *ledger, launch);
+            for (Shopper shopper(trial, *ledger);;)
                 shopper.runErrand();
         });
         const std::chrono::microseconds delay(dice.between(0, kMostMicrosecondsBeforeKill));
@@ -246,9 +246,9 @@ bool runKills(const Setup& setup, int kills)
             return false;
     }
 
-    const auto lastSitting = [&](Session& session) {
-        auditAndStart(session, *ledger, kills);
-        closeBooks(session, *ledger);
+    const auto lastSitting = [&](Trial& trial) {
+        auditAndStart(trial, *ledger, kills);
+        closeBooks(trial, *ledger);
         std::cout << OruUtils::format(
             "%s: %d kills among %d purchases; %d in mid-payment, %d with a reward owed\n",
             setup.title(), kills, ledger->purchases, ledger->killsInPayment,

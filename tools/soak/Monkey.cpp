@@ -38,119 +38,118 @@ ShownButton anyButton(Dice& dice)
     return buttons.empty() ? ShownButton{"", "nothing", true, anywhere(dice)} : dice.pick(buttons);
 }
 
-Vec2 aim(Session& session, std::string_view action)
+Vec2 aim(Trial& trial, std::string_view action)
 {
-    const ShownButton button = anyButton(session.dice);
-    session.note(OruUtils::format("%s %s (%s %s)", action, describe(button.centre), button.name,
-                                  button.image));
+    const ShownButton button = anyButton(trial.dice);
+    trial.note(OruUtils::format("%s %s (%s %s)", action, describe(button.centre), button.name,
+                                button.image));
     return button.centre;
 }
 
-void tapButton(Session& session)
+void tapButton(Trial& trial)
 {
-    if (playtest::shownGuideStep() != 0 && session.dice.oneIn(2)) {
-        session.note("obey the guide");
-        playtest::obeyGuide(session.game);
+    if (playtest::shownGuideStep() != 0 && trial.dice.oneIn(2)) {
+        trial.note("obey the guide");
+        playtest::obeyGuide(trial.game);
     } else if (stage().isFading()) {
-        session.wait(0.3);
-    } else if (session.dice.oneIn(4) && buttonInReach("keyboard_box.png")) {
-        session.type(session.dice.pick(kCoupons));
-        session.tapIfInReach("popup_btn_ok.png");
+        trial.wait(0.3);
+    } else if (trial.dice.oneIn(4) && buttonInReach("keyboard_box.png")) {
+        trial.type(trial.dice.pick(kCoupons));
+        trial.tapIfInReach("popup_btn_ok.png");
     } else {
-        session.tap(anyButton(session.dice));
+        trial.tap(anyButton(trial.dice));
     }
 }
 
-void tapAnywhere(Session& session)
+void tapAnywhere(Trial& trial)
 {
-    session.tap({"", "anywhere", true, anywhere(session.dice)});
+    trial.tap({"", "anywhere", true, anywhere(trial.dice)});
 }
 
 // A slow frame hands the game several taps at once.
-void tapWithinFrame(Session& session)
+void tapWithinFrame(Trial& trial)
 {
-    const Vec2 point = aim(session, "tap within the frame");
-    for (int taps = session.dice.between(1, 2); taps > 0; --taps) {
-        session.game.fingerDown(point);
-        session.game.fingerUp(point);
+    const Vec2 point = aim(trial, "tap within the frame");
+    for (int taps = trial.dice.between(1, 2); taps > 0; --taps) {
+        trial.game.fingerDown(point);
+        trial.game.fingerUp(point);
     }
 }
 
-void hold(Session& session)
+void hold(Trial& trial)
 {
-    const float seconds = session.dice.upTo(session.dice.oneIn(10) ? 4 : 0.7f);
-    session.game.hold(aim(session, OruUtils::format("hold for %.2f at", seconds)), seconds);
+    const float seconds = trial.dice.upTo(trial.dice.oneIn(10) ? 4 : 0.7f);
+    trial.game.hold(aim(trial, OruUtils::format("hold for %.2f at", seconds)), seconds);
 }
 
 // Quick, so that a list glides on under the next input.
-void drag(Session& session)
+void drag(Trial& trial)
 {
-    const Vec2 to = anywhere(session.dice);
-    const Vec2 from =
-        session.dice.oneIn(2) ? anywhere(session.dice) : anyButton(session.dice).centre;
-    session.note(OruUtils::format("drag %s to %s", describe(from), describe(to)));
-    session.game.fingerDown(from);
+    const Vec2 to = anywhere(trial.dice);
+    const Vec2 from = trial.dice.oneIn(2) ? anywhere(trial.dice) : anyButton(trial.dice).centre;
+    trial.note(OruUtils::format("drag %s to %s", describe(from), describe(to)));
+    trial.game.fingerDown(from);
     for (const float part : {0.3f, 0.7f, 1.0f}) {
-        session.game.fingerMove(from + (to - from) * part);
-        session.game.frame();
+        trial.game.fingerMove(from + (to - from) * part);
+        trial.game.frame();
     }
-    session.game.fingerUp(to);
+    trial.game.fingerUp(to);
 }
 
-void back(Session& session)
+void back(Trial& trial)
 {
-    session.note("back");
-    session.game.back();
+    trial.note("back");
+    trial.game.back();
 }
 
-void wait(Session& session)
+void wait(Trial& trial)
 {
-    session.wait(session.dice.upTo(session.dice.oneIn(20) ? 8 : 0.5f));
+    trial.wait(trial.dice.upTo(trial.dice.oneIn(20) ? 8 : 0.5f));
 }
 
-void goAway(Session& session)
+void goAway(Trial& trial)
 {
-    const double seconds = session.dice.pick(kSecondsAway);
-    session.note(OruUtils::format("away %.0f", seconds));
-    session.game.away(seconds);
+    const double seconds = trial.dice.pick(kSecondsAway);
+    trial.note(OruUtils::format("away %.0f", seconds));
+    trial.game.away(seconds);
 }
 
-void interruptTouch(Session& session)
+void interruptTouch(Trial& trial)
 {
-    constexpr void (*kInterruptions[])(Session&) = {back, goAway, wait};
-    const Vec2 point = aim(session, "finger down");
-    session.game.fingerDown(point);
-    session.dice.pick(kInterruptions)(session);
-    session.note("finger up");
-    session.game.fingerUp(point);
+    constexpr void (*kInterruptions[])(Trial&) = {back, goAway, wait};
+    const Vec2 point = aim(trial, "finger down");
+    trial.game.fingerDown(point);
+    trial.dice.pick(kInterruptions)(trial);
+    trial.note("finger up");
+    trial.game.fingerUp(point);
 }
 
 // The scene runs on and he keeps pressing, while the answer to his first tap is held back.
-void outrunAnswer(Session& session)
+void outrunAnswer(Trial& trial)
 {
-    tapWithinFrame(session);
-    for (int moves = session.dice.between(1, 4); moves > 0; --moves) {
-        session.note("a frame without answers");
-        stage().step(static_cast<float>(session.game.engine().frameInterval()));
-        if (session.dice.oneIn(2)) {
-            tapWithinFrame(session);
+    tapWithinFrame(trial);
+    for (int moves = trial.dice.between(1, 4); moves > 0; --moves) {
+        trial.note("a frame without answers");
+        stage().step(static_cast<float>(trial.game.engine().frameInterval()));
+        if (trial.dice.oneIn(2)) {
+            tapWithinFrame(trial);
         } else {
-            session.note("back within the frame");
+            trial.note("back within the frame");
             stage().releaseKey(Key::Back);
         }
     }
 }
 
 // He takes over at the title.
-void relaunch(Session& session)
+void relaunch(Trial& trial)
 {
-    session.note("launch");
-    session.game.launch();
+    trial.note("launch");
+    trial.game.launch();
 }
 
 struct Input {
     int weight;
-    void (*make)(Session&);
+    void (*make)(Trial&);
 };
 constexpr Input kInputs[] = {
     {1100, tapButton}, {120, tapAnywhere},  {120, tapWithinFrame}, {80, hold},
@@ -171,56 +170,56 @@ void standBeforeMilestone(Dice& dice)
     StoreKey::kTutorialStep.set(kGuideBasicsDone);
 }
 
-void inspect(Session& session)
+void inspect(Trial& trial)
 {
     require(userInfo().getGem() >= 0 && userInfo().getKey() >= 0, "gems or keys are below zero");
-    for (const playtest::ShownLabel& label : session.game.screen().labels)
+    for (const playtest::ShownLabel& label : trial.game.screen().labels)
         require(label.text.find("NONE_TEXT") == std::string::npos, "a text is not translated");
-    for (const std::string& path : session.game.takeMissingResources())
+    for (const std::string& path : trial.game.takeMissingResources())
         require(false, path + " is missing");
 }
 
-void play(Session& session, int inputs)
+void play(Trial& trial, int inputs)
 {
     while (inputs > 0) {
-        const int stretch = std::min(inputs, session.dice.between(1, kLongestStretch));
+        const int stretch = std::min(inputs, trial.dice.between(1, kLongestStretch));
         for (int i = 0; i < stretch; ++i) {
-            makeRandomInput(session);
+            makeRandomInput(trial);
             requireBackStateInSight();
         }
         inputs -= stretch;
 
-        inspect(session);
-        if (session.dice.oneIn(4))
-            session.draw();
+        inspect(trial);
+        if (trial.dice.oneIn(4))
+            trial.draw();
         // The way on leads to the end of the guide, so he is mostly left to find it himself.
-        if (inputs == 0 || playtest::shownGuideStep() == 0 || session.dice.oneIn(4))
-            findWayOn(session);
+        if (inputs == 0 || playtest::shownGuideStep() == 0 || trial.dice.oneIn(4))
+            findWayOn(trial);
     }
 }
 
 } // namespace
 
-void makeRandomInput(Session& session)
+void makeRandomInput(Trial& trial)
 {
     try {
-        session.dice.pickByWeight(kInputs).make(session);
+        trial.dice.pickByWeight(kInputs).make(trial);
     } catch (const std::runtime_error&) {
-        if (!session.game.engine().hasQuit()) // quitting cuts the rest of an input short
+        if (!trial.game.engine().hasQuit()) // quitting cuts the rest of an input short
             throw;
     }
-    if (session.game.engine().hasQuit())
-        relaunch(session);
+    if (trial.game.engine().hasQuit())
+        relaunch(trial);
 }
 
 bool runMonkey(const Setup& setup, int inputs)
 {
-    const auto sitting = [&](Session& session) {
+    const auto sitting = [&](Trial& trial) {
         playtest::prepareSave(setup.save());
-        if (setup.save() != playtest::Save::New && session.dice.oneIn(2))
-            standBeforeMilestone(session.dice);
-        session.start();
-        play(session, inputs);
+        if (setup.save() != playtest::Save::New && trial.dice.oneIn(2))
+            standBeforeMilestone(trial.dice);
+        trial.start();
+        play(trial, inputs);
         std::cout << OruUtils::format("%s: %d inputs on the %s save\n", setup.title(), inputs,
                                       playtest::nameOf(setup.save()));
     };

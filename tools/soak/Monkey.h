@@ -2,11 +2,11 @@
 // does so at the worst moments: twice in a frame, or with Back or a call coming in mid-touch.
 #pragma once
 
-#include "tools/soak/Session.h"
+#include "tools/soak/Trial.h"
 
 namespace soak {
 
 // One input. A game that he quits is started again.
-void makeRandomInput(Session& session);
+void makeRandomInput(Trial& trial);
 
 } // namespace soak

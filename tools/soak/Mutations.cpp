@@ -70,13 +70,13 @@ Store::Values wholeState()
 
 class Saboteur {
 public:
-    explicit Saboteur(Session& session) : session_(session), dice_(session.dice) {}
+    explicit Saboteur(Trial& trial) : trial_(trial), dice_(trial.dice) {}
 
     // Every case starts from the game as it is now.
     void keepSoundSave()
     {
         soundDocument_ = DataManager::saveCloudData();
-        session_.game.close();
+        trial_.game.close();
         soundSave_ = store().values();
     }
 
@@ -89,27 +89,27 @@ public:
             launch();
         } else {
             launch();
-            reachBareScene(session_);
+            reachBareScene(trial_);
             askServers();
         }
-        findWayOn(session_);
+        findWayOn(trial_);
         for (int i = 0; i < kInputsOnDamagedSave; ++i)
-            makeRandomInput(session_);
-        findWayOn(session_);
-        session_.game.close();
+            makeRandomInput(trial_);
+        findWayOn(trial_);
+        trial_.game.close();
     }
 
     // So that a run in which the game refuses everything does not pass.
     void proveSoundAnswersPass()
     {
         launch();
-        reachBareScene(session_);
+        reachBareScene(trial_);
         isSound_ = true;
         askServers();
         isSound_ = false;
         require(rejected == 0, "a sound answer is rejected");
         accepted = 0;
-        session_.game.close();
+        trial_.game.close();
     }
 
     int storedValues = 0;
@@ -133,15 +133,15 @@ private:
         const std::string plain = text ? OruAes256::Decrypt(*text) : "";
         if (!plain.empty() && !dice_.oneIn(5)) {
             const std::string damaged = mutateValue(dice_, plain);
-            session_.note("set " + key + ' ' + printable(damaged));
-            session_.game.set(key, damaged);
+            trial_.note("set " + key + ' ' + printable(damaged));
+            trial_.game.set(key, damaged);
         } else if (dice_.oneIn(text ? 4 : 1) && !dice_.oneIn(8)) {
             const int number = awkwardNumber(dice_);
-            session_.note("set plain " + key + " to the number " + std::to_string(number));
+            trial_.note("set plain " + key + " to the number " + std::to_string(number));
             store().setInt(key, number);
         } else {
             const std::string damaged = mutateValue(dice_, text ? *text : "");
-            session_.note("set plain " + key + ' ' + printable(damaged));
+            trial_.note("set plain " + key + ' ' + printable(damaged));
             store().setText(key, damaged);
         }
         ++storedValues;
@@ -153,15 +153,15 @@ private:
         server_.serve("/google_game/couponnew/" ROKUZANE_VERSION,
                       mutateBytes(dice_, "1").insert(0, "1"));
         playtest::pointGameAt(server_.address());
-        session_.start();
+        trial_.start();
     }
 
     void askServers()
     {
         for (const auto ask : {&Saboteur::askForAttendance, &Saboteur::askToSave,
                                &Saboteur::askForCoupon, &Saboteur::askToLoad}) {
-            reachBareScene(session_);
-            session_.tap("MENU");
+            reachBareScene(trial_);
+            trial_.tap("MENU");
             (this->*ask)();
         }
     }
@@ -171,14 +171,14 @@ private:
         if (isSound_)
             return sound;
         std::string text = mutateJson(dice_, sound);
-        session_.note("the server will send " + changedPart(sound, text));
+        trial_.note("the server will send " + changedPart(sound, text));
         mustRefuse_ = !json::parse(text).IsObject();
         return text;
     }
 
     bool shows(std::string_view textKey) const
     {
-        const auto labels = session_.game.screen().labels;
+        const auto labels = trial_.game.screen().labels;
         return std::ranges::count(labels, Language::Trans(textKey), &playtest::ShownLabel::text) >
                0;
     }
@@ -190,10 +190,10 @@ private:
     {
         const int status = !isSound_ && dice_.oneIn(10) ? dice_.pick(kBadStatuses) : kOk;
         server_.serve(path, body, status);
-        session_.note(OruUtils::format("press %s; %s answers %d", button, path, status));
-        const Vec2 point = session_.game.button(button).centre;
-        session_.game.fingerDown(point);
-        session_.game.fingerUp(point);
+        trial_.note(OruUtils::format("press %s; %s answers %d", button, path, status));
+        const Vec2 point = trial_.game.button(button).centre;
+        trial_.game.fingerDown(point);
+        trial_.game.fingerUp(point);
 
         const Store::Values before = wholeState();
         http().waitUntilIdle();
@@ -219,7 +219,7 @@ private:
 
     void askToSave()
     {
-        session_.tap("CLOUDSAVE");
+        trial_.tap("CLOUDSAVE");
         exchange("popup_btn_yes.png", "/google_game/save",
                  damaged(R"({"_success": true, "_savever": 7})"),
                  [this] { return shows("서버저장 완료"); });
@@ -227,8 +227,8 @@ private:
 
     void askForCoupon()
     {
-        session_.tap("COUPON");
-        session_.type("ROKUZANE");
+        trial_.tap("COUPON");
+        trial_.type("ROKUZANE");
         const auto sound =
             pages()
                 .coupon(OruAes256::Encrypt("ROKUZANE"), OruAes256::Encrypt(TimeStamp::now()))
@@ -242,7 +242,7 @@ private:
 
     void askToLoad()
     {
-        session_.tap("CLOUDLOAD");
+        trial_.tap("CLOUDLOAD");
         const std::string body = dice_.oneIn(4) ? damaged(loadAnswer(soundDocument_))
                                                 : loadAnswer(damaged(soundDocument_));
         exchange("popup_btn_yes.png", "/google_game/load/" + OruGooglePlay::GetGameCenterId(), body,
@@ -252,7 +252,7 @@ private:
     // The stand-in server's pages, with no memory of earlier requests.
     static desktop::ServerPages pages() { return {"", Settings::current().cipherKey, wallClock()}; }
 
-    Session& session_;
+    Trial& trial_;
     Dice& dice_;
     playtest::PageServer server_;
     Store::Values soundSave_;
@@ -265,17 +265,17 @@ private:
 
 bool runMutations(const Setup& setup, int cases)
 {
-    const auto sitting = [&](Session& session) {
+    const auto sitting = [&](Trial& trial) {
         playtest::prepareSave(setup.save());
-        session.start();
-        findWayOn(session);
+        trial.start();
+        findWayOn(trial);
         // Values that a game writes only now and then.
         DataManager::saveCostume();
         DataManager::saveDailyQuest();
         DataManager::saveQuestTime();
         OwedRewards::add({OwedReward::OFFER_WALL, GOODS_GEM, 1});
 
-        Saboteur saboteur(session);
+        Saboteur saboteur(trial);
         saboteur.keepSoundSave();
         saboteur.proveSoundAnswersPass();
         for (int i = 0; i < cases; ++i)

@@ -1,4 +1,4 @@
-// The four ways in which `soak` tries to break the game. Each plays one session on the seed that it
+// The four ways in which `soak` tries to break the game. Each plays one trial on the seed that it
 // is given, prints a line on what it did, and returns false after printing a failure.
 #pragma once
 

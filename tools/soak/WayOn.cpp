@@ -27,23 +27,23 @@ bool isBare()
            scene->backState == HelloWorld::BACK_NONE && buttonInReach("MENU");
 }
 
-void makeMove(Session& session)
+void makeMove(Trial& trial)
 {
     playtest::Screen reach;
     reach.buttons = buttonsInReach();
     for (const std::string_view name : kWaysOut) {
         if (const auto button = reach.topmostButton(name)) {
-            session.tap(*button);
+            trial.tap(*button);
             return;
         }
     }
     if (const int step = playtest::shownGuideStep()) {
-        session.note("obey step " + std::to_string(step) + " of the guide");
-        playtest::obeyGuide(session.game);
+        trial.note("obey step " + std::to_string(step) + " of the guide");
+        playtest::obeyGuide(trial.game);
     } else if (reach.buttons.size() == 1) {
-        session.tap(reach.buttons.front());
+        trial.tap(reach.buttons.front());
     } else {
-        session.wait(kSecondsOfPause);
+        trial.wait(kSecondsOfPause);
     }
 }
 
@@ -67,31 +67,31 @@ void requireBackStateInSight()
     }
 }
 
-void reachBareScene(Session& session)
+void reachBareScene(Trial& trial)
 {
     for (int moves = 0; !isBare(); ++moves) {
         if (moves == kMostMoves) {
-            const playtest::Screen screen = session.game.screen();
+            const playtest::Screen screen = trial.game.screen();
             require(false, "no way on from the scene \"" + screen.scene + "\" in Back state " +
                                std::to_string(screen.backState));
         }
-        makeMove(session);
+        makeMove(trial);
     }
 }
 
-void findWayOn(Session& session)
+void findWayOn(Trial& trial)
 {
-    session.note("look for the way on");
-    session.game.frame(); // a quit takes effect at the end of its frame
-    if (!session.game.isRunning())
-        session.start();
-    reachBareScene(session);
+    trial.note("look for the way on");
+    trial.game.frame(); // a quit takes effect at the end of its frame
+    if (!trial.game.isRunning())
+        trial.start();
+    reachBareScene(trial);
     for (int signs = 0; signs < kSignsOfLife; ++signs) {
-        session.note("wait for the battle to move");
-        session.game.waitUntil([before = stateOfBattle()] { return stateOfBattle() != before; },
-                               kLongestLullSeconds);
+        trial.note("wait for the battle to move");
+        trial.game.waitUntil([before = stateOfBattle()] { return stateOfBattle() != before; },
+                             kLongestLullSeconds);
     }
-    reachBareScene(session);
+    reachBareScene(trial);
 }
 
 } // namespace soak

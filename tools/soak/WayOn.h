@@ -2,7 +2,7 @@
 // to the bare game scene, with nothing left for the Back key to close and a battle that moves.
 #pragma once
 
-#include "tools/soak/Session.h"
+#include "tools/soak/Trial.h"
 
 namespace soak {
 
@@ -10,9 +10,9 @@ namespace soak {
 void requireBackStateInSight();
 
 // Answers, closes and reads whatever is in the way, the guide included.
-void reachBareScene(Session& session);
+void reachBareScene(Trial& trial);
 
 // The same, and then sees the battle move.
-void findWayOn(Session& session);
+void findWayOn(Trial& trial);
 
 } // namespace soak

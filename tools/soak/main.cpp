@@ -1,4 +1,4 @@
-// Tries to break the game. A command plays one session for each of a row of seeds; a session that
+// Tries to break the game. A command plays one trial for each of a row of seeds; a trial that
 // fails is played again by giving its seed and the same sizes.
 #include "tools/soak/Soak.h"
 
@@ -9,7 +9,7 @@
 int main(int argc, char** argv)
 {
     std::uint64_t firstSeed = 1;
-    int sessions = 1;
+    int trials = 1;
     std::string shotsDir = ".";
     int inputs = 2000;
     int kills = 20;
@@ -22,8 +22,8 @@ int main(int argc, char** argv)
     commandLine.set_help_all_flag("-h,--help", "Print this help message and exit");
     commandLine.option_defaults()->always_capture_default();
     commandLine.require_subcommand(1)->fallthrough();
-    commandLine.add_option("--seed", firstSeed, "The seed of the first session");
-    commandLine.add_option("--sessions", sessions, "How many seeds to play")
+    commandLine.add_option("--seed", firstSeed, "The seed of the first trial");
+    commandLine.add_option("--trials", trials, "How many seeds to play")
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--shots", shotsDir, "The folder for the screens of failures");
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 
     auto* command = addCommand("monkey", "Random input, and always a way on",
                                [&](const auto& setup) { return soak::runMonkey(setup, inputs); });
-    addSize(command, "--inputs", inputs, "Inputs in a session");
+    addSize(command, "--inputs", inputs, "Inputs in a trial");
 
     command = addCommand("kills", "SIGKILL during play and purchases",
                          [&](const auto& setup) { return soak::runKills(setup, kills); });
@@ -45,20 +45,20 @@ int main(int argc, char** argv)
 
     command = addCommand("mutations", "Damaged saves, cloud documents and server answers",
                          [&](const auto& setup) { return soak::runMutations(setup, cases); });
-    addSize(command, "--cases", cases, "Launches in a session");
+    addSize(command, "--cases", cases, "Launches in a trial");
 
     command = addCommand("endurance", "Long play with flat memory", [&](const auto& setup) {
         return soak::runEndurance(setup, lives, minutes);
     });
-    addSize(command, "--lives", lives, "Revivals in a session");
+    addSize(command, "--lives", lives, "Revivals in a trial");
     addSize(command, "--minutes", minutes, "Simulated minutes in a life");
 
     CLI11_PARSE(commandLine, argc, argv);
     const std::string name = commandLine.get_subcommands().front()->get_name();
     bool allHeld = true;
-    for (int session = 0; session < sessions; ++session) {
+    for (int trial = 0; trial < trials; ++trial) {
         const playtest::TemporaryFolder dataDir;
-        allHeld &= run({name, firstSeed + session, dataDir.path(), shotsDir});
+        allHeld &= run({name, firstSeed + trial, dataDir.path(), shotsDir});
     }
     return allHeld ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -13,7 +13,7 @@ using TranslationsTest = RulesTest;
 // Korean that is shown as it stands, or not at all.
 const std::set<std::string> kUntranslated = {"안에서 넣는다", "노프라블럼", "지하감옥",
                                              "무시무시한 마왕이 갇혀있대요."};
-// Latin keys may reach the table through a helper, where the scan can't tell them from names.
+// Latin keys may reach the table through a variable, where the scan can't tell them from names.
 const std::set<std::string> kLatinKeys = {"AUTO", "MENU", "COMICS", "VIP"};
 
 bool hasHangul(std::string_view text)

@@ -1,4 +1,4 @@
-// One sitting at the game: a driver whose inputs go into a journal, and which presses only what a
+// One trial of the game: a driver whose inputs go into a journal, and which presses only what a
 // finger could reach. A check that fails throws std::runtime_error.
 #pragma once
 
@@ -16,11 +16,11 @@ std::vector<playtest::ShownButton> buttonsInReach();
 // The topmost of them with that name or picture.
 std::optional<playtest::ShownButton> buttonInReach(std::string_view name);
 
-class Session {
+class Trial {
 public:
-    Session(const playtest::DriverOptions& options, Journal& journal);
+    Trial(const playtest::DriverOptions& options, Journal& journal);
 
-    // Says what is about to be done. A session that falls silent for long is ended as hung.
+    // Says what is about to be done. A trial that falls silent for long is ended as hung.
     void note(std::string_view action);
 
     // As the driver's, with a note.

@@ -1,4 +1,4 @@
-#include "tools/soak/Session.h"
+#include "tools/soak/Trial.h"
 
 #include "Classes/OruUtils.h"
 #include "engine/ColorLayer.h"
@@ -57,35 +57,35 @@ std::optional<ShownButton> buttonInReach(std::string_view name)
     return reach.topmostButton(name);
 }
 
-Session::Session(const playtest::DriverOptions& options, Journal& journal)
+Trial::Trial(const playtest::DriverOptions& options, Journal& journal)
     : game(options), dice(options.seed), journal_(journal)
 {}
 
-void Session::note(std::string_view action)
+void Trial::note(std::string_view action)
 {
     journal_.add(action);
     alarm(kSecondsUntilHung);
 }
 
-void Session::start()
+void Trial::start()
 {
     note("start");
     game.start();
 }
 
-void Session::wait(double seconds)
+void Trial::wait(double seconds)
 {
     note(OruUtils::format("wait %.2f", seconds));
     game.wait(seconds);
 }
 
-void Session::tap(const ShownButton& button)
+void Trial::tap(const ShownButton& button)
 {
     note(OruUtils::format("tap %s (%s %s)", describe(button.centre), button.name, button.image));
     game.tap(button.centre);
 }
 
-void Session::tap(std::string_view name)
+void Trial::tap(std::string_view name)
 {
     if (tapIfInReach(name))
         return;
@@ -94,7 +94,7 @@ void Session::tap(std::string_view name)
     tapIfInReach(name);
 }
 
-bool Session::tapIfInReach(std::string_view name)
+bool Trial::tapIfInReach(std::string_view name)
 {
     const auto button = buttonInReach(name);
     if (button)
@@ -102,13 +102,13 @@ bool Session::tapIfInReach(std::string_view name)
     return button.has_value();
 }
 
-void Session::type(std::string_view letters)
+void Trial::type(std::string_view letters)
 {
     for (const char letter : letters)
         tapIfInReach({&letter, 1});
 }
 
-void Session::draw()
+void Trial::draw()
 {
     note("draw");
     Renderer().draw(stage());
