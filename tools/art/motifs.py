@@ -68,10 +68,16 @@ def shrunk(shape: Shape) -> Shape:
 
 
 def ring(x0: int, y0: int, x1: int, y1: int, width: int = 1) -> Shape:
+    """An oval's edge, equally thick all round however flat the oval is."""
     hole = outside = oval(x0, y0, x1, y1)
     for _ in range(width):
         hole = shrunk(hole)
     return outside - hole
+
+
+def hoop(x0: int, y0: int, x1: int, y1: int, width: int) -> Shape:
+    """An oval with an oval hole, which keeps a small icon's opening round."""
+    return oval(x0, y0, x1, y1) - oval(x0 + width, y0 + width, x1 - width, y1 - width)
 
 
 def polar(x: float, y: float, radius: float, turns: float, squash: float = 1) -> Point:
@@ -92,12 +98,17 @@ def curve(*controls: Point, width: int = 1) -> Shape:
     return line(*(at(step / 14) for step in range(15)), width=width)
 
 
-def sparkle(canvas: Canvas, x: int, y: int, reach: int, colour: Colour) -> None:
-    """A four-pointed twinkle with a white heart."""
+def glint(canvas: Canvas, x: int, y: int, reach: int = 2, colour: Colour = GOLD.light) -> Canvas:
+    """A thin four-pointed twinkle with a white heart."""
     canvas.fill(line((x - reach, y), (x + reach, y)) | line((x, y - reach), (x, y + reach)), colour)
+    return canvas.fill([(x, y)], WHITE)
+
+
+def sparkle(canvas: Canvas, x: int, y: int, reach: int, colour: Colour) -> None:
+    """A glint whose heart swells when it is large."""
+    glint(canvas, x, y, reach, colour)
     if reach > 2:
-        canvas.fill(disc(x, y, 1) | disc(x, y, 1).rim(), colour).fill(disc(x, y, 1), WHITE)
-    canvas.fill([(x, y)], WHITE)
+        canvas.fill(disc(x, y, 1).rim(), colour).fill(disc(x, y, 1), WHITE)
 
 
 def blaze(canvas: Canvas, shape: Shape, colours: tuple[Colour, ...] = FIRE, band: int = 1) -> None:

@@ -40,6 +40,10 @@ class Shape(frozenset):
         """The reflection in the vertical line x = axis."""
         return Shape((round(2 * axis - x), y) for x, y in self)
 
+    def symmetric(self, axis: float) -> Shape:
+        """The shape together with that reflection."""
+        return self | self.mirrored(axis)
+
     def rim(self) -> Shape:
         """The pixels that touch the shape from outside."""
         return Shape((x + dx, y + dy) for x, y in self for dx, dy in _NEIGHBOURS) - self

@@ -24,7 +24,7 @@ def sweat() -> Canvas:
 def vein() -> Canvas:
     """The mark of a temper about to go."""
     corner = line((2, 7), (2, 4), (4, 2), (7, 2), width=2)
-    half = corner | corner.mirrored(-0.5)
+    half = corner.symmetric(-0.5)
     return Sprite().fill(half | Shape((x, -1 - y) for x, y in half), RED.mid).outline(WHITE)
 
 

@@ -1,7 +1,8 @@
 """The icons of the eleven artifacts, and of the revival that heads their list."""
 
 from interface import goods
-from interface.widgets import pair, ring, sparkle, star, wing
+from interface.widgets import pair, star, wing
+from motifs import glint, hoop
 from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, STEEL, STONE,
                      TEAL, WHITE, WOOD)
 from pixel import ICON_SCALE, Canvas, Shape, line, oval, poly, rect, tones
@@ -10,7 +11,7 @@ SIZE = 46
 
 
 def _both(shape: Shape) -> Shape:
-    return shape | shape.mirrored((SIZE - 1) / 2)
+    return shape.symmetric((SIZE - 1) / 2)
 
 
 def _canvas() -> Canvas:
@@ -30,12 +31,12 @@ def revival() -> Canvas:
 
 def power_ring() -> Canvas:
     """A massive ring under a burning ruby."""
-    art = _canvas().paint(ring(8, 16, 37, 44, 6), GOLD, shadow=2, light=2)
+    art = _canvas().paint(hoop(8, 16, 37, 44, 6), GOLD, shadow=2, light=2)
     art.paint(_both(poly((6, 9), (13, 15), (22, 15), (22, 25), (13, 24), (8, 18))), GOLD)
     art.paint(rect(12, 2, 33, 21, 5), RED, shadow=3, light=3)
     art.paint(rect(17, 7, 28, 16, 2), RED, outline=RED.dark).fill(rect(18, 8, 20, 9), WHITE)
     art.fill(_both(rect(10, 30, 11, 31) | rect(14, 37, 15, 38)), ORANGE.dark)
-    return sparkle(sparkle(art, 40, 5, 3), 3, 28)
+    return glint(glint(art, 40, 5, 3), 3, 28)
 
 
 def amulet() -> Canvas:
@@ -47,7 +48,7 @@ def amulet() -> Canvas:
     art.paint(oval(13, 19, 32, 38), PURPLE, shadow=2)
     art.paint(_both(poly((14, 29), (19, 25), (22, 24), (22, 33), (19, 32))), BONE)
     art.fill(oval(19, 25, 26, 32), GREEN.mid).fill(rect(22, 25, 23, 32), INK)
-    return sparkle(art.fill([(20, 26), (21, 26)], WHITE), 41, 14)
+    return glint(art.fill([(20, 26), (21, 26)], WHITE), 41, 14)
 
 
 def storm_blade() -> Canvas:
@@ -97,7 +98,7 @@ def swift_cloak() -> Canvas:
     art.paint(oval(25, 3, 43, 13), BONE).fill(oval(30, 5, 39, 8), BLUE.dark)
     art.paint(oval(34, 11, 39, 16), RED)
     art.fill(rect(4, 9, 18, 9) | rect(9, 13, 16, 13) | rect(2, 40, 9, 40), ICE.light)
-    return sparkle(sparkle(sparkle(art, 13, 23, 1), 22, 25), 10, 31, 1)
+    return glint(glint(glint(art, 13, 23, 1), 22, 25), 10, 31, 1)
 
 
 def merchant_mask() -> Canvas:
@@ -114,7 +115,7 @@ def merchant_mask() -> Canvas:
 
 def swift_ring() -> Canvas:
     """A silver ring with wings and an emerald."""
-    art = _canvas().paint(ring(11, 18, 34, 43, 4), STEEL)
+    art = _canvas().paint(hoop(11, 18, 34, 43, 4), STEEL)
     pair(art, wing((18, 18), ((6, 23), (2, 15), (2, 3)), ICE))
     art.paint(_both(poly((22, 6), (15, 16), (22, 26))), GREEN, shadow=2, light=2)
     art.fill(line((19, 15), (21, 11)), WHITE)
@@ -131,7 +132,7 @@ def golden_crystal() -> Canvas:
     art.fill(line((19, 11), (26, 11), (23, 3)) | line((5, 19), (14, 36)) | line((40, 16), (32, 32)),
              WHITE)
     art.paint(oval(7, 37, 24, 44), STONE).paint(oval(21, 36, 39, 44), STONE)
-    return sparkle(sparkle(art, 7, 7, 3), 36, 5)
+    return glint(glint(art, 7, 7, 3), 36, 5)
 
 
 def golden_key() -> Canvas:
@@ -141,26 +142,26 @@ def golden_key() -> Canvas:
     art = _canvas().paint(shaft | bits, GOLD).paint(line((19, 21), (24, 26), width=3), GOLD)
     bow = oval(19, 4, 31, 16) | oval(29, 1, 43, 15) | oval(29, 14, 41, 26) | oval(24, 9, 36, 21)
     art.paint(bow, GOLD, shadow=2).paint(oval(28, 9, 36, 17), RED).fill([(30, 11)], WHITE)
-    return sparkle(sparkle(art, 9, 14, 3), 33, 37)
+    return glint(glint(art, 9, 14, 3), 33, 37)
 
 
 def key_ring() -> Canvas:
     """A shining ring with two keys and a lucky star."""
-    art = _canvas().paint(ring(11, 1, 34, 23, 3), STEEL)
+    art = _canvas().paint(hoop(11, 1, 34, 23, 3), STEEL)
     art.stamp(goods.key(ORANGE), -1, 15).stamp(goods.key().flipped(), 23, 15)
     art.fill(rect(22, 24, 23, 29), STEEL.light).paint(star(22, 36, 9, 4.5), GOLD)
     art.fill(oval(20, 34, 24, 38), PINK.mid).fill([(21, 35)], WHITE)
-    return sparkle(sparkle(art, 5, 6, 3), 40, 7, 3)
+    return glint(glint(art, 5, 6, 3), 40, 7, 3)
 
 
 def card_key() -> Canvas:
     """An electronic key, beeping."""
-    art = _canvas().fill((ring(26, 3, 41, 18, 1) | ring(22, -1, 45, 22, 1)) & rect(35, 0, 45, 10),
+    art = _canvas().fill((hoop(26, 3, 41, 18, 1) | hoop(22, -1, 45, 22, 1)) & rect(35, 0, 45, 10),
                          GREEN.light)
     art.paint(rect(2, 13, 39, 40, 2), BLUE, shadow=2).fill(rect(2, 17, 39, 19), INK)
     art.paint(rect(6, 24, 14, 31, 1), GOLD).fill(rect(6, 27, 14, 27) | rect(10, 24, 10, 31),
                                                  GOLD.dark)
-    art.fill(ring(18, 24, 25, 31, 2) | rect(25, 27, 35, 28) | rect(31, 29, 31, 31)
+    art.fill(hoop(18, 24, 25, 31, 2) | rect(25, 27, 35, 28) | rect(31, 29, 31, 31)
              | rect(34, 29, 35, 31), WHITE)
     art.fill(((x, 35) for x in range(6, 35) if x % 6), ICE.mid)
     return art.paint(oval(31, 9, 36, 14), GREEN)

@@ -104,7 +104,7 @@ def _love_burst(frame: int) -> Canvas:
     size = (9, 17, 24, 28)[frame]
     half = curve((0, -size * 0.45), (size * 0.5, -size * 1.5), (size * 2, -size * 0.4),
                  (0, size * 0.9), width=(3, 3, 2, 1)[frame])
-    heart = (half | half.mirrored(0)).moved(MIDDLE, CHEST - frame * 3)
+    heart = half.symmetric(0).moved(MIDDLE, CHEST - frame * 3)
     canvas.fill(heart.rim(), veiled(PINK.mid, 0.9 - frame * 0.2))
     canvas.fill(heart, WHITE if frame < 2 else PINK.light)
     if frame == 0:
@@ -164,7 +164,7 @@ def _silhouette() -> Shape:
     arm = line((5, -13), (11, -15), (13, -19), width=4)
     leg = line((3, -7), (5, -1), (7, -1), width=4)
     half = hair | oval(-9, -31, 9, -15) | rect(0, -17, 5, -6) | arm | leg
-    return (half | half.mirrored(0)).moved(MIDDLE, 83)
+    return half.symmetric(0).moved(MIDDLE, 83)
 
 
 def _revival(frame: int) -> Canvas:

@@ -116,7 +116,7 @@ def stat_icons() -> list[Canvas]:
     notice.fill(rect(7, 4, 8, 8) | rect(7, 10, 8, 11), RED.mid)
     skull = Canvas(16, 16).paint(oval(1, 1, 14, 11) | rect(4, 9, 11, 14), BONE)
     holes = rect(3, 6, 6, 8, 1) | rect(6, 12, 6, 14) | rect(7, 10, 7, 10)
-    skull.fill(holes | holes.mirrored(7.5), INK)
+    skull.fill(holes.symmetric(7.5), INK)
     return [Canvas(16, 16).paint(stairs, BONE), blade, notice, skull]
 
 

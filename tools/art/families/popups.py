@@ -3,9 +3,10 @@
 from PIL import Image
 
 from interface import goods
-from interface.widgets import (SLATE, bubble, button, padded, pair, place, plate, ring, sparkle,
-                               well, window, wing, word_button)
+from interface.widgets import (SLATE, bubble, button, padded, pair, place, plate, well, window,
+                               wing, word_button)
 from lettering import write
+from motifs import glint, hoop
 from palette import (BLUE, BONE, EARTH, GOLD, GREEN, ICE, INK, NIGHT, ORANGE, PINK, PURPLE, RED,
                      STEEL, STONE, TEAL, WHITE, Material)
 from pixel import ICON_SCALE, Canvas, Shape, line, oval, poly, rect
@@ -53,7 +54,7 @@ def revival_symbol() -> Image.Image:
         ....d..#rrrr#..d....
         ......d.####.d......
         ........d..d........""", {"h": EARTH.mid, "p": PINK.light, "r": RED.mid, "d": ICE.dark})
-    return sparkle(sparkle(art, 19, 4), 54, 33, 1).image()
+    return glint(glint(art, 19, 4), 54, 33, 1).image()
 
 
 def special_revival_button() -> Image.Image:
@@ -88,11 +89,11 @@ def guide_box() -> Image.Image:
 def guide_arrow() -> Image.Image:
     """An arrow that points down, white so that it takes a tint."""
     half = poly((5, 1), (7, 1), (7, 14), (1, 8), (1, 7), (5, 7))
-    return Canvas(16, 16).paint(half | half.mirrored(7.5), SNOW).image()
+    return Canvas(16, 16).paint(half.symmetric(7.5), SNOW).image()
 
 
 def guide_frame() -> Image.Image:
-    """The red box that the guide draws around a number, with room for the row's icon on its left."""
+    """The guide's red box around a number, with room for the row's icon on its left."""
     return Canvas(72, 26).fill(rect(5, 4, 71, 24, 2) - rect(7, 6, 69, 22, 1),
                                RED.mid).image(ICON_SCALE)
 
@@ -132,5 +133,5 @@ def pictures():
 
     yield "Oru/10x10.png", Image.new("RGB", (10, 10), WHITE)
     yield "Oru/white_pixel.png", Image.new("RGB", (1, 1), WHITE)
-    yield "Oru/btn_o.png", marked_button(120, 72, TEAL, ring(1, 1, 14, 14, 3))
+    yield "Oru/btn_o.png", marked_button(120, 72, TEAL, hoop(1, 1, 14, 14, 3))
     yield "Oru/btn_x.png", marked_button(120, 72, RED, cross())

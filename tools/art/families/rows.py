@@ -4,8 +4,9 @@ from PIL import Image
 
 from interface import goods, tab_symbols
 from interface.widgets import (DISABLED, SLATE, button, gauge_fill, gauge_track, greyed, padded,
-                               place, plate, ring, well)
+                               place, plate, well)
 from lettering import write
+from motifs import hoop
 from palette import BLUE, GOLD, INK, NIGHT, ORANGE, PURPLE, RED, STEEL, STONE, TEAL
 from pixel import ICON_SCALE, Canvas, oval, poly, rect
 
@@ -18,7 +19,7 @@ MISSION_GAUGE_SIZE = (190, 28)
 def locked_quest() -> Image.Image:
     """A shade and a padlock, laid over a quest that has not been bought."""
     shade = padded(Image.new("RGBA", (108, 108), (*INK, 165)), 6, 6, 6, 6)
-    lock = Canvas(20, 24).paint(ring(4, 1, 15, 16, 2), STEEL).paint(rect(1, 10, 18, 22, 1), GOLD)
+    lock = Canvas(20, 24).paint(hoop(4, 1, 15, 16, 2), STEEL).paint(rect(1, 10, 18, 22, 1), GOLD)
     lock.fill(oval(8, 13, 11, 16) | rect(9, 16, 10, 19), INK)
     return place(shade, lock, 90, 86)
 
@@ -58,7 +59,7 @@ def wardrobe() -> Image.Image:
     """A tunic between the curtains of the costume room."""
     drape = poly((2, 4), (17, 4), (13, 18), (6, 28), (9, 45), (2, 45))
     art = Canvas(48, 48).fill(rect(2, 4, 45, 45), NIGHT.dark).stamp(tab_symbols.tunic(), 8, 13)
-    art.paint(drape | drape.mirrored(23.5), RED, shadow=2)
+    art.paint(drape.symmetric(23.5), RED, shadow=2)
     art.paint(rect(1, 2, 46, 4) | rect(2, 27, 7, 29) | rect(40, 27, 45, 29), GOLD)
     return art.image(ICON_SCALE)
 

@@ -6,8 +6,9 @@ from typing import Callable, NamedTuple
 from PIL import Image
 
 from interface import goods, wares
-from interface.widgets import button, place, plate, sparkle, well
+from interface.widgets import button, place, plate, well
 from lettering import write
+from motifs import glint
 from palette import BLUE, GOLD, ICE, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, WOOD, Material
 from pixel import FIGURE_SCALE, ICON_SCALE, Canvas
 
@@ -74,7 +75,7 @@ def sunburst(width: int, height: int, material: Material) -> Canvas:
             if math.floor(math.atan2(y - height / 2, x - width / 5) * 12 / math.pi) % 2]
     art.fill(rays, material.mid)
     for x, y, size in ((6, 8, 2), (58, 10, 3), (5, 48, 1), (146, 52, 2), (140, 7, 1)):
-        sparkle(art, x, y, size)
+        glint(art, x, y, size)
     return art
 
 

@@ -5,7 +5,7 @@ from PIL import Image
 from figures import hero
 from figures.monsters import gaolers, specials
 from figures.pets import chick
-from interface.widgets import sparkle
+from motifs import glint
 from palette import NIGHT
 from pixel import Canvas, oval
 
@@ -23,7 +23,7 @@ def spoils() -> Image.Image:
     """Rokuzane cheers at an open chest."""
     art = staged((chick.figure(), 20), (hero.standing(motion="cheer", expression="happy"), 52),
                  (specials.treasure(2), 98))
-    return sparkle(sparkle(art, 78, 12), 122, 22, 1).image()
+    return glint(glint(art, 78, 12), 122, 22, 1).image()
 
 
 def farewell() -> Image.Image:

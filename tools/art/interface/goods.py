@@ -1,6 +1,6 @@
 """The currencies and the boosts, 24 pixels square unless said otherwise."""
 
-from interface.widgets import sparkle
+from motifs import glint
 from palette import BLUE, BONE, GOLD, ICE, INK, ORANGE, PINK, RED, WHITE, WOOD, Material
 from pixel import Canvas, line, oval, poly, rect, tones
 
@@ -103,7 +103,7 @@ def triple_coin() -> Canvas:
     for x, y in ((6, 1), (1, 9), (11, 10)):
         art.paint(oval(x, y, x + 11, y + 11), GOLD)
         art.fill(rect(x + 5, y + 3, x + 6, y + 8), GOLD.dark).fill([(x + 2, y + 3)], WHITE)
-    return sparkle(art, 21, 4)
+    return glint(art, 21, 4)
 
 
 def rage() -> Canvas:

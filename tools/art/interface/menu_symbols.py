@@ -1,6 +1,7 @@
 """The signs on the buttons of the game menu, 26 pixels square."""
 
-from interface.widgets import ring, star
+from interface.widgets import star
+from motifs import hoop
 from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, RED, SKIN, STEEL, STONE,
                      TEAL, WHITE, WOOD, Material)
 from pixel import Canvas, Shape, line, oval, poly, rect
@@ -10,7 +11,7 @@ SNOW = Material(STEEL.mid, STEEL.light, WHITE)
 
 
 def _both(shape: Shape) -> Shape:
-    return shape | shape.mirrored((SIZE - 1) / 2)
+    return shape.symmetric((SIZE - 1) / 2)
 
 
 def cloud(upwards: bool) -> Canvas:
@@ -53,8 +54,8 @@ def speaker() -> Canvas:
     """The sound switch."""
     art = Canvas(SIZE, SIZE).paint(poly((6, 9), (13, 3), (13, 22), (6, 16)), STEEL)
     art.paint(rect(1, 9, 5, 16), WOOD)
-    waves = (ring(8, 7, 19, 18, 2) & rect(16, 0, 25, 25)
-             | ring(3, 2, 24, 23, 2) & rect(19, 0, 25, 25))
+    waves = (hoop(8, 7, 19, 18, 2) & rect(16, 0, 25, 25)
+             | hoop(3, 2, 24, 23, 2) & rect(19, 0, 25, 25))
     return art.paint(waves, GOLD)
 
 

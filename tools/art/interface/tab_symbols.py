@@ -1,7 +1,8 @@
 """The signs on the tab, side and costume buttons, 32 pixels square."""
 
 from interface import goods
-from interface.widgets import ring, sparkle, star
+from interface.widgets import star
+from motifs import glint, hoop
 from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, STEEL, STONE,
                      TEAL, WHITE, WOOD)
 from pixel import Canvas, Shape, line, oval, poly, rect
@@ -10,7 +11,7 @@ SIZE = 32
 
 
 def _both(shape: Shape) -> Shape:
-    return shape | shape.mirrored((SIZE - 1) / 2)
+    return shape.symmetric((SIZE - 1) / 2)
 
 
 def scroll() -> Canvas:
@@ -30,12 +31,12 @@ def sword() -> Canvas:
     art.paint(poly((9, 18), (24, 2), (29, 2), (29, 7), (13, 22)), STEEL)
     art.fill(line((12, 19), (27, 4)), WHITE).fill(line((13, 19), (27, 5)), STEEL.dark)
     art.paint(line((6, 16), (15, 25), width=3), GOLD).paint(oval(1, 26, 5, 30), GOLD)
-    return sparkle(art.fill(rect(10, 20, 11, 21), RED.mid), 14, 5)
+    return glint(art.fill(rect(10, 20, 11, 21), RED.mid), 14, 5)
 
 
 def chalice() -> Canvas:
     """Artifacts."""
-    art = Canvas(SIZE, SIZE).paint(_both(ring(1, 6, 11, 16, 2)), GOLD)
+    art = Canvas(SIZE, SIZE).paint(_both(hoop(1, 6, 11, 16, 2)), GOLD)
     cup = (oval(7, -10, 24, 19) & rect(0, 4, 31, 19)) | rect(14, 18, 17, 26)
     art.paint(cup | poly((13, 24), (18, 24), (23, 29), (8, 29)), GOLD, shadow=2)
     art.paint(rect(6, 2, 25, 4), GOLD).paint(oval(13, 8, 18, 14), TEAL)
@@ -66,7 +67,7 @@ def gems() -> Canvas:
     """The gem store."""
     art = Canvas(SIZE, SIZE).stamp(goods.gem(), 5, 1)
     art.stamp(goods.small_gem(), 0, 20).stamp(goods.small_gem(), 20, 21)
-    return sparkle(sparkle(art, 28, 3), 2, 5, 1)
+    return glint(glint(art, 28, 3), 2, 5, 1)
 
 
 def halo() -> Canvas:
@@ -151,7 +152,7 @@ def cape() -> Canvas:
 
 def pendant() -> Canvas:
     """Jewels."""
-    art = Canvas(SIZE, SIZE).paint(ring(5, 1, 26, 17, 2), GOLD)
+    art = Canvas(SIZE, SIZE).paint(hoop(5, 1, 26, 17, 2), GOLD)
     art.paint(_both(poly((15, 12), (8, 20), (15, 30))), GOLD)
     art.paint(_both(poly((15, 16), (11, 20), (15, 26))), PURPLE)
-    return sparkle(art.fill(rect(14, 18, 14, 20), WHITE), 27, 24)
+    return glint(art.fill(rect(14, 18, 14, 20), WHITE), 27, 24)

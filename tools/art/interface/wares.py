@@ -1,7 +1,8 @@
 """What the shop and the gem store sell, 50 pixels square."""
 
 from interface import goods
-from interface.widgets import ring, sparkle, wing
+from interface.widgets import wing
+from motifs import glint, hoop
 from palette import (BLUE, BONE, EARTH, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN,
                      STEEL, STONE, TEAL, WHITE, WOOD, Material)
 from pixel import Canvas, Shape, line, oval, poly, rect
@@ -10,7 +11,7 @@ SIZE = 50
 
 
 def _both(shape: Shape) -> Shape:
-    return shape | shape.mirrored((SIZE - 1) / 2)
+    return shape.symmetric((SIZE - 1) / 2)
 
 
 def _canvas() -> Canvas:
@@ -59,14 +60,14 @@ def coin_stacks() -> Canvas:
         for y in range(bottom, bottom - 4 * count, -4):
             art.paint(oval(x, y, x + 17, y + 8), GOLD, shadow=3, outline=WOOD.dark)
         art.fill(oval(x + 5, y + 2, x + 11, y + 4), GOLD.light)
-    return sparkle(art.stamp(goods.coin(), 15, 26), 42, 13, 3)
+    return glint(art.stamp(goods.coin(), 15, 26), 42, 13, 3)
 
 
 def coin_sack() -> Canvas:
     """A sack too full of coins."""
     art = _heap(_sack(WOOD), goods.small_coin(), 3, (2, 3, 4)).paint(rect(7, 20, 42, 24, 2), WOOD)
     art.stamp(goods.coin(), 13, 25).stamp(goods.small_coin(), 0, 40)
-    return sparkle(art.stamp(goods.small_coin(), 40, 40), 44, 6, 3)
+    return glint(art.stamp(goods.small_coin(), 40, 40), 44, 6, 3)
 
 
 def swift_shoe() -> Canvas:
@@ -88,7 +89,7 @@ def tripled_coins() -> Canvas:
     times = line((19, 37), (28, 46), width=4) | line((28, 37), (19, 46), width=4)
     three = (rect(33, 27, 47, 38, 3) | rect(33, 36, 47, 47, 3)) - (
         rect(33, 32, 42, 34) | rect(33, 40, 42, 42) | rect(33, 32, 36, 42))
-    return sparkle(art.paint(times, RED).paint(three, RED), 43, 5, 3)
+    return glint(art.paint(times, RED).paint(three, RED), 43, 5, 3)
 
 
 def fury() -> Canvas:
@@ -123,7 +124,7 @@ def gem_handful() -> Canvas:
     """A few gems."""
     art = _canvas().stamp(goods.gem(), 5, 9).stamp(goods.gem(), 22, 17)
     art.stamp(goods.small_gem(), 8, 32).stamp(goods.small_gem(), 18, 35)
-    return sparkle(sparkle(art, 36, 11, 3), 43, 38)
+    return glint(glint(art, 36, 11, 3), 43, 38)
 
 
 def gem_pouch() -> Canvas:
@@ -132,20 +133,20 @@ def gem_pouch() -> Canvas:
                           GREEN)
     art.paint(oval(9, 19, 40, 45), GREEN, shadow=3, light=2)
     art.paint(rect(18, 18, 31, 20) | line((31, 19), (37, 18), (40, 22), width=2), GOLD)
-    return sparkle(art.stamp(goods.gem(), 14, 22).stamp(goods.small_gem(), 36, 38), 6, 22)
+    return glint(art.stamp(goods.gem(), 14, 22).stamp(goods.small_gem(), 36, 38), 6, 22)
 
 
 def gem_sack() -> Canvas:
     """A sack of gems."""
     art = _heap(_sack(BONE), goods.small_gem(), 5, (2, 3, 4)).paint(rect(7, 20, 42, 24, 2), BONE)
-    return sparkle(art.stamp(goods.gem(), 14, 25).stamp(goods.small_gem(), 39, 40), 44, 7, 3)
+    return glint(art.stamp(goods.gem(), 14, 25).stamp(goods.small_gem(), 39, 40), 44, 7, 3)
 
 
 def gem_heap() -> Canvas:
     """A heap of gems."""
     art = _canvas().fill(poly((25, 14), (45, 44), (5, 44)), RED.dark).stamp(goods.gem(), 14, 1)
     _heap(art, goods.small_gem(), 18, (2, 3, 4, 5, 6))
-    return sparkle(sparkle(art, 43, 15, 3), 6, 24)
+    return glint(glint(art, 43, 15, 3), 6, 24)
 
 
 def gem_chest() -> Canvas:
@@ -155,7 +156,7 @@ def gem_chest() -> Canvas:
     art.fill(rect(4, 38, 45, 38), WOOD.dark)
     art.paint(rect(3, 29, 46, 31) | _both(rect(3, 29, 7, 47)), GOLD)
     art.paint(rect(20, 30, 29, 40, 2), GOLD).fill(rect(24, 33, 25, 37), INK)
-    return sparkle(art, 45, 5, 3)
+    return glint(art, 45, 5, 3)
 
 
 def gem_mine() -> Canvas:
@@ -167,8 +168,8 @@ def gem_mine() -> Canvas:
     art.stamp(goods.small_gem(), 24, 4).stamp(goods.small_gem(), 39, 22)
     _heap(art, goods.small_gem(), 15, (1, 3, 4)).paint(rect(1, 47, 48, 48), WOOD)
     art.paint(_both(poly((9, 32), (12, 43), (24, 43), (24, 32))), STEEL, shadow=2)
-    art.paint(rect(7, 31, 42, 33), STEEL).paint(_both(ring(13, 40, 20, 47, 3)), ORANGE)
-    return sparkle(sparkle(art, 44, 6, 3), 5, 10)
+    art.paint(rect(7, 31, 42, 33), STEEL).paint(_both(hoop(13, 40, 20, 47, 3)), ORANGE)
+    return glint(glint(art, 44, 6, 3), 5, 10)
 
 
 def _gift(paper: Material, ribbon: Material) -> Canvas:
@@ -183,10 +184,10 @@ def _gift(paper: Material, ribbon: Material) -> Canvas:
 def beginner_gift() -> Canvas:
     """The first package."""
     art = _gift(GREEN, PINK).stamp(goods.small_gem(), 37, 39)
-    return sparkle(art, 45, 8)
+    return glint(art, 45, 8)
 
 
 def veteran_gift() -> Canvas:
     """The second package."""
     art = _gift(PURPLE, GOLD).stamp(goods.key(), -1, 26).stamp(goods.gem(), 28, 29)
-    return sparkle(sparkle(art, 45, 8, 3), 4, 8)
+    return glint(glint(art, 45, 8, 3), 4, 8)

@@ -6,7 +6,7 @@ from PIL import Image
 
 from lettering import write
 from palette import GOLD, INK, NIGHT, STEEL, STONE, WHITE, Colour, Material
-from pixel import ICON_SCALE, Canvas, Point, Shape, line, oval, poly, rect
+from pixel import ICON_SCALE, Canvas, Point, Shape, line, poly, rect
 
 DISABLED = Material(NIGHT.dark, NIGHT.light, STONE.dark)
 SLATE = Material(NIGHT.mid, STONE.dark, STONE.light)
@@ -49,10 +49,6 @@ def star(x: int, y: int, outer: float, inner: float, points: int = 5) -> Shape:
     return poly(*corners)
 
 
-def ring(x0: int, y0: int, x1: int, y1: int, width: int) -> Shape:
-    return oval(x0, y0, x1, y1) - oval(x0 + width, y0 + width, x1 - width, y1 - width)
-
-
 def wing(root: Point, tips: tuple[Point, ...], material: Material, width: int = 3) -> Canvas:
     """A fan of pointed feathers, parted by the material's dark tone. Give the lowest tip first."""
     art = Canvas(max(x for x, _ in (root, *tips)) + 2 * width,
@@ -71,11 +67,6 @@ def pair(art: Canvas, left: Canvas) -> Canvas:
     """Stamps a drawing of the left side of something on both sides."""
     side = Canvas(art.width, art.height).stamp(left)
     return art.stamp(side).stamp(side.flipped())
-
-
-def sparkle(art: Canvas, x: int, y: int, size: int = 2, colour: Colour = GOLD.light) -> Canvas:
-    art.fill(rect(x - size, y, x + size, y) | rect(x, y - size, x, y + size), colour)
-    return art.fill([(x, y)], WHITE)
 
 
 def _sheet(width: int, height: int) -> tuple[Canvas, int, int]:
@@ -160,7 +151,7 @@ def window(width: int, height: int, band: int, footer: int = 0) -> Image.Image:
     art.fill(rect(4, rule + 3, right - 4, rule + 4), NIGHT.dark)
 
     bracket = rect(1, 1, 10, 3, 1) | rect(1, 1, 3, 10, 1)
-    brackets = bracket | bracket.mirrored(right / 2)
+    brackets = bracket.symmetric(right / 2)
     if footer:
         art.fill(rect(1, bottom - footer // ICON_SCALE, right - 1, bottom - 1, 2), NIGHT.dark)
         art.fill(rect(1, bottom - footer // ICON_SCALE, right - 1,

@@ -1,6 +1,6 @@
 """The animals that quests are about."""
 
-from interface.widgets import sparkle
+from motifs import glint
 from palette import (BONE, EARTH, GOLD, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SKIN, STEEL,
                      STONE, TEAL, WHITE, WOOD)
 from pixel import Canvas, line, oval, poly, rect
@@ -200,7 +200,7 @@ def wolf() -> Canvas:
              WHITE)
     art.fill(line((21, 42), (21, 50)) | line((34, 40), (29, 42), (28, 48), (25, 50)), STONE.mid)
     art.fill(line((17, 20), (19, 22), (21, 22)) | rect(6, 9, 9, 11, 1), INK)
-    return sparkle(art.fill([(9, 16), (8, 17)], WHITE), 4, 36, 2, ICE.light)
+    return glint(art.fill([(9, 16), (8, 17)], WHITE), 4, 36, 2, ICE.light)
 
 
 def iron_turtle() -> Canvas:
@@ -244,7 +244,7 @@ def dragon_claw() -> Canvas:
     art.fill(both(creases | rect(23, 28, 26, 28)), GREEN.dark)
     for x in range(16, 36, 5):
         art.fill(line((x, 50), (x + 2, 52), (x + 4, 50)), GREEN.dark)
-    return sparkle(art, 37, 13, 3)
+    return glint(art, 37, 13, 3)
 
 
 def slain_dragon() -> Canvas:
@@ -262,4 +262,4 @@ def slain_dragon() -> Canvas:
     art.paint(oval(24, 27, 33, 36), BONE)
     art.fill(line((26, 29), (31, 34)) | line((31, 29), (26, 34)), INK)
     art.fill(line((38, 34), (40, 36), (42, 34)) | line((43, 41), (45, 43), (47, 41)), RED.dark)
-    return sparkle(sparkle(art, 16, 19, 3), 8, 15)
+    return glint(glint(art, 16, 19, 3), 8, 15)

@@ -1,7 +1,7 @@
 """The quests that are about things and places."""
 
 from interface import goods
-from interface.widgets import sparkle
+from motifs import glint
 from palette import (BLUE, BONE, GOLD, GREEN, ICE, INK, NIGHT, ORANGE, PINK, PURPLE, RED, STEEL,
                      STONE, WHITE, WOOD)
 from pixel import Canvas, line, oval, poly, rect
@@ -74,4 +74,4 @@ def planet() -> Canvas:
              ORANGE.dark).fill(oval(28, 31, 35, 35), RED.mid).fill(rect(15, 32, 23, 33), GOLD.light)
     art.paint(band & rect(0, 37, 53, 53), ICE, outline=None)
     art.paint(oval(42, 14, 48, 19), ICE).paint(oval(39, 18, 51, 22), STEEL)
-    return sparkle(art.fill([(42, 20), (45, 21), (48, 20)], RED.mid), 7, 19)
+    return glint(art.fill([(42, 20), (45, 21), (48, 20)], RED.mid), 7, 19)

@@ -23,7 +23,7 @@ def stage() -> Canvas:
 
 def both(shape: Shape) -> Shape:
     """The shape and its reflection in the middle of the stage."""
-    return shape | shape.mirrored(LAST / 2)
+    return shape.symmetric(LAST / 2)
 
 
 def face(art: Canvas, top: int, left_half: str, **colours: Colour) -> Canvas:

@@ -51,7 +51,7 @@ def _lava_fall(stage: Stage) -> None:
                 (70, 34), (69, 50), (76, 68))
     stage.paint(crag, _BASALT, shadow=3, light=2)
     eye = poly((36, 33), (46, 37), (44, 39), (38, 38))
-    stage.paint(eye | eye.mirrored(50), ORANGE)
+    stage.paint(eye.symmetric(50), ORANGE)
     stage.fill(rect(39, 43, 61, 53, 3), INK)
     fall = poly((43, 48), (57, 48), (59, 69), (41, 69))
     stage.fill(fall, ORANGE.mid)

@@ -26,7 +26,7 @@ def palace(seed: str, width: int = 100) -> Stage:
     for x in props.seams(stage):
         for y in (26, 58):
             horn = poly((5, 5), (10, 2), (12, -5), (8, -1), (5, 0)).moved(x, y)
-            stage.paint(horn | horn.mirrored(x), STONE)
+            stage.paint(horn.symmetric(x), STONE)
         props.column(stage, x, BLOOD._replace(light=RED.dark), _OBSIDIAN._replace(light=GOLD.dark))
         props.brazier(stage, x, 44, GOLD, _WITCHFIRE)
     return stage
@@ -84,7 +84,7 @@ def _organ(stage: Stage) -> None:
         stage.fill(rect(x + 1, top + 10, x + 2, top + 12), INK)
     stage.floor_shadow(22, 78)
     wing = poly((50, 54), (36, 52), (26, 47), (20, 56), (22, 77), (50, 77))
-    stage.paint(wing | wing.mirrored(50.5), BLOOD._replace(light=RED.dark), light=2)
+    stage.paint(wing.symmetric(50.5), BLOOD._replace(light=RED.dark), light=2)
     stage.paint(rect(31, 62, 70, 66), BONE)
     for x in range(33, 70, 3):
         stage.fill(line((x, 62), (x, 66)), STONE.mid)
