@@ -79,7 +79,7 @@ void CellAllEquip::onUpgrade()
 void CellAllEquip::drawUpgrade()
 {
     titleLabel->setText(GameData::GetEquipName(cellType));
-    levelLabel->setText(OruUtils::format("LV.%d/5", level));
+    levelLabel->setText(OruUtils::format("LV.%d/%d", level, kMaxEquipLevel));
     drawWeapon();
     if (level >= kMaxEquipLevel) {
         showMax();

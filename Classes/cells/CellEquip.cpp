@@ -68,7 +68,8 @@ void CellEquip::setSpend(bool recompute)
 
 void CellEquip::drawUpgrade()
 {
-    titleLabel->setText(OruUtils::format("%s\nLV.%d/5", GameData::GetEquipName(cellType), level));
+    titleLabel->setText(
+        OruUtils::format("%s\nLV.%d/%d", GameData::GetEquipName(cellType), level, kMaxEquipLevel));
     valueLabel->setText(OruUtils::convertNumberToShort(currentAttack));
     if (level >= kMaxEquipLevel) {
         showMax();

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kFreeLevels = 4;
 constexpr int kFreeLevelsChance = 20;
+constexpr int kMoreAutoGoldTenths = 5;
+constexpr int kGainTenths = 5; // of the base pay, with every level
+constexpr int kAchievementLevel = 300;
 constexpr int kDragonSlayingQuest = 20;
 
 bool hasLevelledNoQuestUpTo(E_QUEST last)
@@ -92,7 +95,7 @@ void CellQuest::onUpgrade()
     HelloWorld::getInstance()->showNewQuest();
     if (level == 1)
         unlock();
-    if (cellType == QUEST_FIRST && level == 300)
+    if (cellType == QUEST_FIRST && level == kAchievementLevel)
         OruGooglePlay::UnlockAchievement(Achievement::Quest1AtLevel300);
     if (userInfo().owns(Costume::FreeQuestLevels) && level + kFreeLevels <= kMaxQuestLevel &&
         randomInt(1, 100) <= kFreeLevelsChance)
@@ -121,7 +124,8 @@ void CellQuest::setSpend(bool recompute)
     upgradeMoney = OruUtils::minusPercent(baseUpgradeMoney, userInfo().getBuySaleRate());
     earnMoney = GameData::GetQuestEarnMoney(cellType, level);
     if (isAuto && userInfo().owns(Costume::MoreAutoQuestGold))
-        earnMoney = OruUtils::bigAddNum(earnMoney, Economy::tenthsOf(earnMoney, 5));
+        earnMoney =
+            OruUtils::bigAddNum(earnMoney, Economy::tenthsOf(earnMoney, kMoreAutoGoldTenths));
 }
 
 void CellQuest::drawUpgrade()
@@ -134,8 +138,8 @@ void CellQuest::drawUpgrade()
         upgradeBtnEnable(false);
         return;
     }
-    const std::string gain =
-        Economy::withQuestGoldRate(Economy::tenthsOf(GameData::GetQuestEarnMoney(cellType, 0), 5));
+    const std::string gain = Economy::withQuestGoldRate(
+        Economy::tenthsOf(GameData::GetQuestEarnMoney(cellType, 0), kGainTenths));
     gainLabel->setText("+ " + OruUtils::convertNumberToShort(gain));
     priceLabel->setText(OruUtils::convertNumberToShort(upgradeMoney));
 }

@@ -4,7 +4,6 @@
 #include "Classes/scene/HelloWorld.h"
 #include "Classes/scene/Player.h"
 
-#include <algorithm>
 #include <cmath>
 
 using namespace engine;

@@ -16,6 +16,7 @@ namespace {
 // By E_SHOP.
 constexpr int kGemPrices[] = {0, 0, 0, 100, 500, 200, 100, 100};
 constexpr int kBoostSeconds = 1800;
+constexpr int kLargeGoldFactor = 10;
 
 struct Video {
     std::int64_t (UserInfo::*cooldown)() const;
@@ -27,19 +28,26 @@ struct Video {
     std::string_view readyIcon;
     std::string_view restingIcon;
 };
-constexpr Video kGemVideo{&UserInfo::getTimeVungleBonus,
-                          &UserInfo::setTimeVungleBonus,
-                          &UserInfo::onVungleBonusChanged,
-                          CellShop::ResultApplovinAdsCallBack,
-                          &HelloWorld::rewardGemButton,
-                          &HelloWorld::rewardGemIcon,
-                          "Assets/ui/bottom/menu_btn_diamond.png",
-                          "Assets/ui/bottom/menu_btn_diamond_off.png"};
+constexpr Video kGemVideo{
+    .cooldown = &UserInfo::getTimeVungleBonus,
+    .addCooldown = &UserInfo::setTimeVungleBonus,
+    .onCooldownChanged = &UserInfo::onVungleBonusChanged,
+    .onResult = CellShop::ResultApplovinAdsCallBack,
+    .sideButton = &HelloWorld::rewardGemButton,
+    .sideIcon = &HelloWorld::rewardGemIcon,
+    .readyIcon = "Assets/ui/bottom/menu_btn_diamond.png",
+    .restingIcon = "Assets/ui/bottom/menu_btn_diamond_off.png",
+};
 constexpr Video kGoldVideo{
-    &UserInfo::getTimeFreeBonus,          &UserInfo::setTimeFreeBonus,
-    &UserInfo::onFreeBonusChanged,        CellShop::ResultUnityAdsCallBack,
-    &HelloWorld::rewardGoldButton,        &HelloWorld::rewardGoldIcon,
-    "Assets/ui/bottom/menu_btn_coin.png", "Assets/ui/bottom/menu_btn_coin_off.png"};
+    .cooldown = &UserInfo::getTimeFreeBonus,
+    .addCooldown = &UserInfo::setTimeFreeBonus,
+    .onCooldownChanged = &UserInfo::onFreeBonusChanged,
+    .onResult = CellShop::ResultUnityAdsCallBack,
+    .sideButton = &HelloWorld::rewardGoldButton,
+    .sideIcon = &HelloWorld::rewardGoldIcon,
+    .readyIcon = "Assets/ui/bottom/menu_btn_coin.png",
+    .restingIcon = "Assets/ui/bottom/menu_btn_coin_off.png",
+};
 
 const Video* videoOf(E_SHOP item)
 {
@@ -80,7 +88,7 @@ CellShop::CellShop(E_SHOP item) : Cell(1), cellType(item)
     if (video) {
         userInfo().*video->onCooldownChanged = [item] {
             if (const HelloWorld* scene = HelloWorld::getInstance())
-                scene->shopCells[item - 1]->drawFreeTimer();
+                scene->rowOf(item)->drawFreeTimer();
         };
         drawFreeTimer();
     }
@@ -94,7 +102,7 @@ int CellShop::gemPrice() const
 std::string CellShop::goldOnOffer() const
 {
     const std::string gold = userInfo().getSecondEarnGold(cellType == SHOP_GOLD_VIDEO, false);
-    return cellType == SHOP_GOLD_LARGE ? OruUtils::times(gold, 10) : gold;
+    return cellType == SHOP_GOLD_LARGE ? OruUtils::times(gold, kLargeGoldFactor) : gold;
 }
 
 void CellShop::drawUpgrade()

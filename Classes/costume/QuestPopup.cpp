@@ -12,8 +12,11 @@ using namespace engine;
 
 namespace {
 
-constexpr PopupFrame kFrame{kMediumFrame.picture, 100,  PopupFrame::kStanding, 0.96f,
-                            kAccentColor,         0.69f};
+constexpr PopupFrame kFrame{.picture = kMediumFrame.picture,
+                            .dim = 100,
+                            .centreHeight = PopupFrame::kStanding,
+                            .titleHeight = 0.96f,
+                            .stretchTo = 0.69f};
 constexpr float kRefreshSeconds = 3;
 constexpr float kRowHeight = 95;
 
@@ -83,10 +86,9 @@ void QuestPopup::showQuestRecvPopup(const Model::InfoQuest& mission)
 
     rewardPopup = addChild(make<Popup>(kSmallFrame));
     rewardPopup->addTitle(Language::Trans("미션 보상"));
-    rewardPopup
-        ->addText(CellQuestPopup::rewardText(mission, " ") + "\n" +
-                      Language::Trans("획득하셨습니다!"),
-                  32, {0.5f, 0.55f})
+    const std::string text =
+        CellQuestPopup::rewardText(mission, " ") + "\n" + Language::Trans("획득하셨습니다!");
+    rewardPopup->addText(text, 32, {0.5f, 0.55f})
         ->setMaxLineWidth(std::trunc(0.8f * rewardPopup->panel().width()));
     rewardPopup->addOk([this](auto&) { onRecvPopup(); });
 }

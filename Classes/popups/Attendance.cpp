@@ -31,6 +31,7 @@ struct Attendance {
 namespace {
 
 constexpr std::size_t kLongestCalendar = 100;
+constexpr double kCostumeBonus = 0.1;
 constexpr std::string_view kBoxPicture = "Assets/daily/daily_box.png";
 constexpr Color kDayColor{162, 172, 184};
 constexpr Color kTodayColor{0, 255, 0};
@@ -41,7 +42,7 @@ std::optional<Attendance::Reward> readReward(const json::Value& object)
     const auto amount = json::integer(object, "_reward");
     if (!kind || !amount)
         return std::nullopt;
-    const double bonus = userInfo().owns(Costume::MoreAttendanceGems) ? *amount * 0.1 : 0;
+    const double bonus = userInfo().owns(Costume::MoreAttendanceGems) ? *amount * kCostumeBonus : 0;
     return Attendance::Reward{static_cast<Attendance::Kind>(*kind),
                               static_cast<std::int64_t>(*amount + bonus)};
 }

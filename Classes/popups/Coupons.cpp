@@ -1,6 +1,7 @@
 // Coupons: a code is typed on the popup's own keyboard and sent, enciphered, to the in-app server.
 #include "Classes/Json.h"
 #include "Classes/OruAes256.h"
+#include "Classes/OruUtils.h"
 #include "Classes/Settings.h"
 #include "Classes/popups/OwedRewards.h"
 #include "Classes/popups/Popup.h"
@@ -9,7 +10,6 @@
 #include "Classes/rules/StoreKeys.h"
 #include "Classes/rules/TimeStamp.h"
 #include "Classes/scene/HelloWorld.h"
-#include "Classes/scene/Player.h"
 
 #include <algorithm>
 #include <cctype>
@@ -98,10 +98,9 @@ void HelloWorld::showCouponPopup()
     couponCode.clear();
     couponLabel = box->addChild(textLabel("", 32), {.at = box->pointAt(kCentre)});
     addKeyboard(popup, [this](auto& key) { onCouponKeyboard(key); });
-    popup
-        .addButton(kOkPicture, popup.panel().pointAt({0.5f, 0.03f}),
-                   handler(&HelloWorld::onRequestCoupon))
-        ->setAnchor(kBottom);
+    auto ok = popup.addButton(kOkPicture, popup.panel().pointAt({0.5f, 0.03f}),
+                              handler(&HelloWorld::onRequestCoupon));
+    ok->setAnchor(kBottom);
 }
 
 void HelloWorld::onCouponKeyboard(OruNode::OruMenuItem& key)

@@ -24,7 +24,7 @@ void HelloWorld::showNewTutorial()
     backState = BACK_GUIDE;
     if (step->resumesHere)
         StoreKey::kTutorialStep.set(tutorialStep);
-    if (const int other = step->detour ? step->detour() : 0) {
+    if (const int other = step->detour ? step->detour() : kNoDetour; other != kNoDetour) {
         tutorialStep = other;
         showNewTutorial();
         return;

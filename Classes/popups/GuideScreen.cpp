@@ -31,15 +31,15 @@ Lift liftOf(const HelloWorld& scene, GuideStep::Row row)
 {
     switch (row) {
     case GuideStep::WEAPON_1:
-        return {scene.equipCells[0], 750};
+        return {scene.rowOf(EQUIP_FIRST), 750};
     case GuideStep::QUEST_1:
-        return {scene.questCells[0], 600};
+        return {scene.rowOf(QUEST_FIRST), 600};
     case GuideStep::QUEST_2:
-        return {scene.questCells[1], 450};
+        return {scene.rowOf(QUEST_SECOND), 450};
     case GuideStep::ARTIFACT_1:
-        return {scene.artifactCells[ARTIFACT_ATTACK - 1], 450};
+        return {scene.rowOf(ARTIFACT_ATTACK), 450};
     case GuideStep::GOLD_FOR_GEMS:
-        return {scene.shopCells[SHOP_GOLD_SMALL - 1], 750, 0.75f}; // clear of the gems
+        return {scene.rowOf(SHOP_GOLD_SMALL), 750, 0.75f}; // clear of the gems
     default:
         return {scene.autoQuestCell, scene.autoQuestCell->position().y};
     }
@@ -158,7 +158,7 @@ void GuideScreen::markRow()
     if (step_.mark == GuideStep::NO_MARK)
         return;
     if (step_.mark == GuideStep::GAUGE) {
-        Node& frame = *scene_.questCells[0]->timeGauge->parent();
+        Node& frame = *scene_.rowOf(QUEST_FIRST)->timeGauge->parent();
         Sprite& arrow = attachMark(frame, kArrow, frame.pointAt(kTop));
         arrow.setAnchor(kBottom);
         arrow.runAction(bobbing());

@@ -16,50 +16,58 @@ using enum GuideStep::Row;
 using enum GuideStep::Wait;
 using enum GuideStep::Mark;
 
-constexpr auto kSecondQuest = static_cast<E_QUEST>(2);
+// Where the lessons begin that a detour may lead to.
+constexpr int kQuestsLesson = 4;
+constexpr int kFirstQuestLesson = 5;
+constexpr int kSecondQuestLesson = 11;
+constexpr int kAutoLesson = 13;
+constexpr int kKeysLesson = 15;
 
 // Detours. Back is off during the guide, so no step may wait for what can't be done.
 
 int unlessWeaponIsNew()
 {
-    return userInfo().getEquip() == EQUIP_FIRST && userInfo().getEquipLevel() <= 1 ? 0 : 4;
+    return userInfo().getEquip() == EQUIP_FIRST && userInfo().getEquipLevel() <= 1 ? kNoDetour
+                                                                                   : kQuestsLesson;
 }
 
 int unlessFirstQuestIsNew()
 {
-    return userInfo().getQuestLevel(QUEST_FIRST) < 3 ? 0 : 11;
+    return userInfo().getQuestLevel(QUEST_FIRST) < 3 ? kNoDetour : kSecondQuestLesson;
 }
 
 int unlessFirstQuestIsUsable()
 {
     if (!userInfo().getQuest(QUEST_FIRST))
-        return 5;
-    return userInfo().getQuestLevel(QUEST_FIRST) < kMaxQuestLevel ? 0 : 11;
+        return kFirstQuestLesson;
+    return userInfo().getQuestLevel(QUEST_FIRST) < kMaxQuestLevel ? kNoDetour : kSecondQuestLesson;
 }
 
 int unlessSecondQuestIsLocked()
 {
-    return userInfo().getQuest(kSecondQuest) ? 13 : 0;
+    return userInfo().getQuest(QUEST_SECOND) ? kAutoLesson : kNoDetour;
 }
 
 int unlessSecondQuestIsOpen()
 {
-    return userInfo().getQuest(kSecondQuest) ? 0 : 11;
+    return userInfo().getQuest(QUEST_SECOND) ? kNoDetour : kSecondQuestLesson;
 }
 
 int unlessAutoIsOnSale()
 {
     if (userInfo().getQuestAuto() != QUEST_NONE)
-        return 15;
-    return userInfo().getQuest(QUEST_FIRST) ? 0 : 5;
+        return kKeysLesson;
+    return userInfo().getQuest(QUEST_FIRST) ? kNoDetour : kFirstQuestLesson;
 }
 
 int unlessRingIsNew()
 {
-    return userInfo().getArtifactLevel(ARTIFACT_ATTACK) == 0 ? 0 : kGuideBasicsDone;
+    return userInfo().getArtifactLevel(ARTIFACT_ATTACK) == 0 ? kNoDetour : kGuideBasicsDone;
 }
 
 // Gifts.
+
+constexpr std::string_view kWeaponGift = "150"; // the price of the first weapon's second level
 
 void topGoldUpTo(std::string_view price)
 {
@@ -69,7 +77,7 @@ void topGoldUpTo(std::string_view price)
 
 void giveWeaponGold(HelloWorld& /*scene*/)
 {
-    userInfo().setGold("150", true);
+    userInfo().setGold(kWeaponGift, true);
 }
 
 template <E_QUEST quest>
@@ -92,12 +100,12 @@ void topUpTo(E_GOODS goods, int price)
 
 void provideRingKeys(HelloWorld& scene)
 {
-    topUpTo(GOODS_KEY, scene.artifactCells[ARTIFACT_ATTACK - 1]->price());
+    topUpTo(GOODS_KEY, scene.rowOf(ARTIFACT_ATTACK)->price());
 }
 
 void provideShopGems(HelloWorld& scene)
 {
-    topUpTo(GOODS_GEM, scene.shopCells[SHOP_GOLD_SMALL - 1]->gemPrice());
+    topUpTo(GOODS_GEM, scene.rowOf(SHOP_GOLD_SMALL)->gemPrice());
 }
 
 constexpr std::string_view kWeaponText =
@@ -135,7 +143,7 @@ const std::map<int, GuideStep> kSteps = {
     {10, {.portrait = CHEERFUL, .text = "몇번인가 계속 해보자.", .waitsFor = RUN, .times = 3,
           .detour = unlessFirstQuestIsUsable, .row = QUEST_1}},
     {11, {.portrait = CHEERFUL, .text = kNextQuestText, .waitsFor = PURCHASE, .resumesHere = true,
-          .detour = unlessSecondQuestIsLocked, .provide = provideQuestGold<kSecondQuest>,
+          .detour = unlessSecondQuestIsLocked, .provide = provideQuestGold<QUEST_SECOND>,
           .tab = HelloWorld::QUEST, .row = QUEST_2}},
     {12, {.portrait = CHEERFUL, .text = kNextQuestText, .waitsFor = RUN,
           .detour = unlessSecondQuestIsOpen, .row = QUEST_2}},

@@ -12,6 +12,8 @@ inline constexpr int kGuideBasicsDone = 26;
 inline constexpr int kGuideRevivalAdvice = 27;
 inline constexpr int kGuideAllDone = 30;
 
+inline constexpr int kNoDetour = 0;
+
 struct GuideStep {
     enum Portrait { EXPLAINING = 1, CHEERFUL = 2, SLY = 3, DAZZLED = 5 };
     // The real row that the step lifts out of the dark.
@@ -27,7 +29,7 @@ struct GuideStep {
     int times = 1;
 
     bool resumesHere = false; // after a restart
-    // The step to go to instead when the player is past this one or not ready for it, or else 0.
+    // The step to go to instead when the player is past this one or not ready for it.
     int (*detour)() = nullptr;
     // Gives the player what the step needs.
     void (*provide)(HelloWorld&) = nullptr;

@@ -30,10 +30,9 @@ void HelloWorld::showPackagePopup(E_PACKAGE kind, bool forced)
     popup.addTitle(GameData::GetCashName(product));
     popup.add(make<Sprite>(package.picture), kCentre);
     popup.addClose(handler(&HelloWorld::onRemovePackage));
-    popup
-        .addButton(package.buyPicture, popup.byWidth({0.5f, 0.1f}),
-                   [this, kind](auto&) { onBuyPackage(kind); })
-        ->setName(std::string(Model::ShopInfo::product(product).id));
+    auto buy = popup.addButton(package.buyPicture, popup.byWidth({0.5f, 0.1f}),
+                               [this, kind](auto&) { onBuyPackage(kind); });
+    buy->setName(std::string(Model::ShopInfo::product(product).id));
 }
 
 void HelloWorld::onBuyPackage(E_PACKAGE kind)

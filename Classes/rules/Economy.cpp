@@ -15,15 +15,6 @@ constexpr int kCoinBoostFactor = 3;
 constexpr int kStrongerCoinBoostFactor = 5;
 constexpr int kCheaperWeaponsTenths = 3;
 
-int highestQuestBought()
-{
-    const UserInfo& player = *UserInfo::getInstance();
-    int quest = QUEST_LAST;
-    while (quest > QUEST_FIRST && player.getQuestLevel(static_cast<E_QUEST>(quest)) <= 0)
-        --quest;
-    return quest;
-}
-
 } // namespace
 
 std::string tenthsOf(std::string_view amount, int tenths)
@@ -49,6 +40,15 @@ std::string withCoinBoost(std::string_view gold)
 std::string questRunPay(std::string_view earnMoney)
 {
     return withCoinBoost(withQuestGoldRate(earnMoney));
+}
+
+int highestQuestBought()
+{
+    const UserInfo& player = *UserInfo::getInstance();
+    int quest = QUEST_LAST;
+    while (quest > QUEST_FIRST && player.getQuestLevel(static_cast<E_QUEST>(quest)) <= 0)
+        --quest;
+    return quest;
 }
 
 std::string randomQuestRunPay()

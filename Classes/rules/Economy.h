@@ -17,6 +17,7 @@ std::string withCoinBoost(std::string_view gold); // unchanged while the boost i
 
 // What a run pays, given its row's `earnMoney`: the gold rate first, then the coin boost.
 std::string questRunPay(std::string_view earnMoney);
+int highestQuestBought(); // the first quest while none is
 // The hamster's find: a run of any quest up to the highest one bought.
 std::string randomQuestRunPay();
 // Seconds of a whole run, after the costume's and the artifact's cuts.

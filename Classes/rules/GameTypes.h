@@ -5,7 +5,13 @@
 #include <cstddef>
 #include <string_view>
 
-enum E_QUEST : int { QUEST_NONE = 0, QUEST_FIRST = 1, QUEST_GIRLFRIEND = 24, QUEST_LAST = 25 };
+enum E_QUEST : int {
+    QUEST_NONE = 0,
+    QUEST_FIRST = 1,
+    QUEST_SECOND = 2,
+    QUEST_GIRLFRIEND = 24,
+    QUEST_LAST = 25,
+};
 
 enum E_EQUIP : int { EQUIP_FIRST = 1, EQUIP_LAST = 53 };
 

@@ -93,7 +93,7 @@ void HelloWorld::nextFrame(void (HelloWorld::*operation)())
 std::string_view HelloWorld::questPay(E_QUEST quest) const
 {
     return std::cmp_less_equal(+quest, questCells.size())
-               ? std::string_view(questCells[quest - QUEST_FIRST]->earnMoney)
+               ? std::string_view(rowOf(quest)->earnMoney)
                : std::string_view();
 }
 

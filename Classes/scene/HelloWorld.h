@@ -163,8 +163,7 @@ public:
     E_BACK_STATE backState = BACK_NONE;
     int tutorialStep = 0;
 
-    // The battle. There is no monster from its removal to the next spawn; the pets ride on the
-    // hero.
+    // The battle. The pets ride on the hero; there is no monster between one and the next.
     Handle<Model::Hero> hero;
     Handle<Model::Monster> monster;
     List<Pet> pets;
@@ -178,6 +177,12 @@ public:
     List<ModelCell::CellCash> cashCells;
     Handle<ModelCell::CellAutoQuest> autoQuestCell;
     Handle<ModelCell::CellAllEquip> allEquipCell;
+    const auto& rowOf(E_QUEST id) const { return questCells[id - 1]; }
+    const auto& rowOf(E_EQUIP id) const { return equipCells[id - 1]; }
+    const auto& rowOf(E_ARTIFACT id) const { return artifactCells[id - 1]; }
+    const auto& rowOf(E_SHOP id) const { return shopCells[id - 1]; }
+    const auto& rowOf(E_PET id) const { return petCells[id - 1]; }
+
     std::vector<Model::InfoQuest> dailyQuests;
 
     // The side buttons of the two videos, which their shop rows grey out while they cool down.

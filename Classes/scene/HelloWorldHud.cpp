@@ -1,5 +1,4 @@
-// The fixed furniture of the game scene: counters, floor labels, boost icons and the two button
-// bars.
+// The game scene's fixed furniture: counters, floor labels, boost icons and the two button bars.
 #include "Classes/scene/Boosts.h"
 #include "Classes/scene/HelloWorld.h"
 

@@ -56,7 +56,7 @@ void HelloWorld::grantMilestonePet(const PetMilestone& milestone)
 {
     showComic(milestone.comic);
     if (!userInfo().getPet(milestone.pet))
-        petCells[milestone.pet - PET_CHICK]->gainLevel();
+        rowOf(milestone.pet)->gainLevel();
     if (milestone.pet == PET_HAMSTER) // its story ends with the page that the later comic repeats
         StoreKey::comicSeen(COMIC_CLEAR_300_NEW).set(true);
 }

@@ -60,7 +60,7 @@ void HelloWorld::drawFloor()
     floorLabel->setText(Language::Trans("두칠이의") + " " + std::to_string(Records::lifeNumber()) +
                         Language::Trans("번째 던전") + "\n" +
                         OruUtils::addCommaToString(floor, 3, '.') + Language::Trans("층"));
-    floorStepLabel->setText(OruUtils::format("%d/5", userInfo().getFloorCount()));
+    floorStepLabel->setText(OruUtils::format("%d/%d", userInfo().getFloorCount(), kStepsPerFloor));
 }
 
 void HelloWorld::drawQuestTime()

@@ -20,6 +20,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSpecialRevivalGems = 500;
+constexpr int kSpecialRevivalKeysFactor = 2;
+constexpr double kMoreSpecialRevivalKeysFactor = 1.3;
 constexpr int kRevivalMoveBoostSeconds = 60;
 
 // The costumes that raise an artifact with every special revival.
@@ -37,9 +39,9 @@ constexpr ArtifactGift kArtifactGifts[] = {
 
 std::int64_t specialRevivalKeys(std::int64_t normalKeys)
 {
-    const std::int64_t keys = saturatingMul(normalKeys, 2);
+    const std::int64_t keys = saturatingMul(normalKeys, kSpecialRevivalKeysFactor);
     return userInfo().owns(Costume::MoreSpecialRevivalKeys)
-               ? saturatingTruncate(static_cast<double>(keys) * 1.3)
+               ? saturatingTruncate(static_cast<double>(keys) * kMoreSpecialRevivalKeysFactor)
                : keys;
 }
 

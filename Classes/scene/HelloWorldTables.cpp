@@ -1,5 +1,4 @@
-// The six lists under the battle: building them, switching between them and keeping their rows
-// true.
+// The six lists under the battle: building them, switching between them and redrawing their rows.
 #include "Classes/cells/CellAllEquip.h"
 #include "Classes/cells/CellArtifact.h"
 #include "Classes/cells/CellAutoQuest.h"
@@ -11,6 +10,7 @@
 #include "Classes/cells/EntranceCell.h"
 #include "Classes/popups/GuideSteps.h"
 #include "Classes/popups/Packages.h"
+#include "Classes/rules/Economy.h"
 #include "Classes/rules/GameData.h"
 #include "Classes/rules/Records.h"
 #include "Classes/scene/HelloWorld.h"
@@ -38,14 +38,6 @@ constexpr int kLowestTopWeapon = 50;
 void scrollToRow(ScrollView& list, int rowNumber)
 {
     list.scrollTo(static_cast<float>(rowNumber - 1) * kRowHeight);
-}
-
-int highestUnlockedQuest()
-{
-    int quest = QUEST_LAST;
-    while (quest > QUEST_FIRST && !userInfo().getQuest(static_cast<E_QUEST>(quest)))
-        --quest;
-    return quest;
 }
 
 template <class Row, class Ids>
@@ -89,7 +81,7 @@ void HelloWorld::createRows()
 
     artifactCells = makeRows<CellArtifact>(kAllArtifacts);
     const auto afterBuying = [this](E_ARTIFACT artifact, void (HelloWorld::*redraw)()) {
-        artifactCells[artifact - 1]->sceneCallback = [this, redraw] { (this->*redraw)(); };
+        rowOf(artifact)->sceneCallback = [this, redraw] { (this->*redraw)(); };
     };
     afterBuying(ARTIFACT_QUEST_GOLD, &HelloWorld::reDrawQuest);
     afterBuying(ARTIFACT_QUEST_TIME, &HelloWorld::reDrawQuest);
@@ -98,12 +90,12 @@ void HelloWorld::createRows()
     List<Cell> artifactTab{make<CellPrestige>()};
     artifactTab.front()->sceneCallback = [this] { showPrestige(); };
     for (const E_ARTIFACT artifact : kArtifactOrder)
-        artifactTab.push_back(artifactCells[artifact - 1]);
+        artifactTab.push_back(rowOf(artifact));
     stackRows(*tabViews[ARTIFACT], artifactTab);
 
     shopCells = makeRows<CellShop>(kAllShopItems);
     for (const E_SHOP boost : {SHOP_MOVE_BOOST, SHOP_COIN_BOOST, SHOP_ATTACK_BOOST})
-        shopCells[boost - 1]->sceneCallback = [this, boost] { startShopTimer(boost); };
+        rowOf(boost)->sceneCallback = [this, boost] { startShopTimer(boost); };
     stackRows(*tabViews[SHOP], shopCells);
 
     cashCells = makeRows<CellCash>(std::array{CASH_PACKAGE_BEGINNER, CASH_PACKAGE_INTERMEDIATE,
@@ -144,7 +136,7 @@ void HelloWorld::showTable()
     }
 
     if (gameState == QUEST && tutorialStep >= kGuideBasicsDone)
-        scrollToRow(*tabViews[QUEST], std::min(highestUnlockedQuest(), kLowestTopQuest));
+        scrollToRow(*tabViews[QUEST], std::min(Economy::highestQuestBought(), kLowestTopQuest));
     if (gameState == EQUIP)
         scrollToRow(*tabViews[EQUIP], std::min<int>(userInfo().getEquip(), kLowestTopWeapon));
     if (gameState == CASH)
@@ -235,7 +227,7 @@ void HelloWorld::drawQuestAuto()
 {
     if (userInfo().getQuestAuto() == QUEST_NONE)
         return;
-    CellQuest& row = *questCells[userInfo().getQuestAuto() - 1];
+    CellQuest& row = *rowOf(userInfo().getQuestAuto());
     row.setAuto(true);
     row.setSpend(false);
     row.drawUpgrade();

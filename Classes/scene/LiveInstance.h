@@ -1,6 +1,5 @@
 // The process-wide pointer to the one live object of a kind. A new scene is built before the old
-// one dies, so the newest object holds the pointer, and one that dies clears it only if it still
-// does.
+// one dies, so the newest object holds the pointer, and only its holder clears it in dying.
 #pragma once
 
 template <class T>

@@ -24,7 +24,9 @@ struct BossRules {
 // By E_BOSS, for the monsters of the floors.
 constexpr BossRules kBossRules[] = {{1, 0, 0}, {5, 1, 0}, {10, 2, 1}, {50, 5, 5}, {50, 5, 5}};
 
+constexpr int kWeakerMonstersTenths = 3;
 constexpr float kWalkSeconds = 1;
+constexpr float kEnlargedScale = 1.3f;
 
 Monster::E_BOSS kindOfStep(int floor, int step)
 {
@@ -58,7 +60,7 @@ std::string weakenedByCapes(std::string hp)
 {
     const UserInfo& player = userInfo();
     if (player.owns(Costume::WeakerMonstersOnLowFloors) && player.getFloor() <= kLastLowFloor)
-        hp = lessTenths(hp, 3);
+        hp = lessTenths(hp, kWeakerMonstersTenths);
     return player.owns(Costume::HalvesMonsterHp) ? lessTenths(hp, 5) : hp;
 }
 
@@ -84,7 +86,7 @@ Monster::Monster(std::string_view picture, bool isSpecial, E_BOSS kind)
     : Character(picture, isSpecial), bossType(kind)
 {
     if (isEnlarged())
-        setScale(1.3f);
+        setScale(kEnlargedScale);
 }
 
 void Monster::setDefaultHp(std::string specialHp, std::string specialMaxHp)

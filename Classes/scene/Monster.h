@@ -21,8 +21,7 @@ public:
         BOSS_TREASURE,
     };
 
-    // Unless it is special, the player's floor and step decide its kind. Null when its picture is
-    // missing.
+    // Unless it is special, the player's floor and step decide its kind. Null without its picture.
     static engine::Handle<Monster> create(bool special = false, E_BOSS kind = BOSS_NONE);
     Monster(std::string_view picture, bool special, E_BOSS kind);
 

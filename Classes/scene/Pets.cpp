@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::string_view kSqueakSound = "Sound/pururu_voice.mp3";
 constexpr int kCracksPerBuff = 10;
+constexpr int kLowestBurnPerLevel = 4; // percent
+// A burn within this many percent of the dragon's least or most has an animation of its own.
+constexpr int kBurnMargin = 10;
 
 // Tens and ones of the percentage are taken apart, and each term is cut.
 std::string shareOfHp(std::string_view hp, int percent)
@@ -89,7 +92,7 @@ Dragon::Dragon() : Pet(PET_DRAGON, "dragon", "idle")
 
 int Dragon::lowestPercent(int level)
 {
-    return 4 * std::max(level - 1, 0);
+    return kLowestBurnPerLevel * std::max(level - 1, 0);
 }
 
 void Dragon::attack(Model::Monster& monster)
@@ -108,10 +111,10 @@ void Dragon::attack(Model::Monster& monster)
         static_cast<int>(dungeon ? (lowest + highest) / 2 : randomReal(lowest, highest));
     monster.hit(shareOfHp(monster.hp, percent), false, kind);
 
-    if (percent <= lowest + 10)
+    if (percent <= lowest + kBurnMargin)
         perform(attackAnimate);
     else
-        perform(percent >= highest - 10 ? attackAnimate3 : attackAnimate2);
+        perform(percent >= highest - kBurnMargin ? attackAnimate3 : attackAnimate2);
 }
 
 Princess::Princess() : Pet(PET_PRINCESS, "princess")
