@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
-#include "Classes/rules/StoreKeys.h"
+#include "Classes/OruUtils.h"
+#include "tools/playtest/Saves.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,7 +11,6 @@ using playtest::ShownLabel;
 
 namespace {
 
-constexpr int kTutorialOver = 30;
 // What the language table gives for a text that it lacks.
 constexpr std::string_view kUntranslated = "NONE_TEXT";
 
@@ -48,7 +48,7 @@ void GameTest::prepare(const std::map<std::string, std::string>& save)
 
 void GameTest::skipTutorial()
 {
-    StoreKey::kTutorialStep.set(kTutorialOver);
+    playtest::skipGuide();
 }
 
 void GameTest::startPastTutorial()
@@ -60,6 +60,21 @@ void GameTest::startPastTutorial()
 std::string GameTest::saved(std::string_view key) const
 {
     return game.get(key).value_or("");
+}
+
+std::int64_t GameTest::savedNumber(std::string_view key) const
+{
+    return OruUtils::toInt64(saved(key));
+}
+
+bool GameTest::flag(std::string_view key) const
+{
+    return game.getPlain(key) == engine::Store::Value(true);
+}
+
+bool GameTest::hasUnlocked(const std::string& achievement) const
+{
+    return flag("standin_unlocked_" + achievement);
 }
 
 std::vector<std::string> GameTest::texts() const

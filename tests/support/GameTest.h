@@ -20,6 +20,10 @@
 
 class GameTest : public testing::Test {
 protected:
+    static constexpr char kOk[] = "popup_btn_ok.png";
+    static constexpr char kYes[] = "popup_btn_yes.png";
+    static constexpr char kNo[] = "popup_btn_no.png";
+
     explicit GameTest(playtest::DriverOptions options = {});
     ~GameTest() override;
 
@@ -30,6 +34,9 @@ protected:
 
     // An enciphered value of the save; empty when absent.
     std::string saved(std::string_view key) const;
+    std::int64_t savedNumber(std::string_view key) const;
+    bool flag(std::string_view key) const; // a plain one
+    bool hasUnlocked(const std::string& achievement) const;
 
     // The labels in view, in draw order.
     std::vector<std::string> texts() const;

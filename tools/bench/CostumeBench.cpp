@@ -1,12 +1,13 @@
 // What the costume room asks of a frame: standing still, while every row for sale checks its price,
-// and at a purchase, which updates all rows, dresses the hero and commits the save. Drawing, and
-// with it the decoding of new pictures, is not in these figures.
+// and at a purchase, which updates all rows, dresses the hero and commits the save. Only the
+// purchase is drawn, since it brings new pictures to decode.
 #include "Classes/costume/CellCostume.h"
 #include "Classes/costume/CostumeScene.h"
 #include "Classes/rules/StoreKeys.h"
 #include "Classes/scene/Player.h"
 #include "engine/Renderer.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/Saves.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 void enterRoom(playtest::Driver& game)
 {
-    StoreKey::kTutorialStep.set(30);
+    playtest::skipGuide();
     StoreKey::comicSeen(COMIC_COSTUME_ROOM).set(true);
     StoreKey::kGems.setText("1000000000");
     game.start();

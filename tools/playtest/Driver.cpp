@@ -236,6 +236,12 @@ void Driver::tap(std::string_view buttonName)
     tap(button(buttonName).centre);
 }
 
+void Driver::tapWithinFrame(Vec2 point)
+{
+    fingerDown(point);
+    fingerUp(point);
+}
+
 void Driver::hold(Vec2 point, double seconds)
 {
     fingerDown(point);

@@ -73,6 +73,7 @@ public:
     void fingerDown(engine::Vec2 point);
     void fingerMove(engine::Vec2 point);
     void fingerUp(engine::Vec2 point);
+    void tapWithinFrame(engine::Vec2 point); // down and up
 
     // Looking.
     Screen screen() const;

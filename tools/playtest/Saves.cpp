@@ -1,13 +1,12 @@
 #include "tools/playtest/Saves.h"
 
+#include "Classes/popups/GuideSteps.h"
 #include "Classes/rules/Lists.h"
 #include "Classes/rules/StoreKeys.h"
 #include "Classes/scene/PetMilestones.h"
 
 namespace playtest {
 namespace {
-
-constexpr int kTutorialOver = 30;
 
 struct Player {
     int floor;
@@ -68,7 +67,7 @@ void storeProgress(const Player& player)
 
 void markStoriesRead(const Player& player)
 {
-    StoreKey::kTutorialStep.set(kTutorialOver);
+    skipGuide();
     StoreKey::kPictureTutorialSeen.set(true);
     for (const E_COMIC comic : kAllComics)
         StoreKey::comicSeen(comic).set(true);
@@ -86,6 +85,11 @@ void prepareSave(Save save)
     const Player& player = save == Save::Middle ? kMiddle : kLate;
     storeProgress(player);
     markStoriesRead(player);
+}
+
+void skipGuide()
+{
+    StoreKey::kTutorialStep.set(kGuideAllDone);
 }
 
 std::string_view nameOf(Save save)

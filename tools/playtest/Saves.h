@@ -19,6 +19,7 @@ enum class Save {
 inline constexpr Save kAllSaves[] = {Save::New, Save::Middle, Save::Late};
 
 void prepareSave(Save save);
+void skipGuide(); // and change nothing else
 std::string_view nameOf(Save save);
 
 } // namespace playtest

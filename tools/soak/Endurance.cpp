@@ -109,8 +109,7 @@ Usage liveOneLife(Trial& trial, int minutes)
         playMinute(trial);
     findWayOn(trial);
     requireFlat(young, measure(), kSlackInOldAge);
-    // Drawn after the measuring, since the pixels that stay decoded depend on the map of the
-    // moment.
+    // Drawn after the measuring, since what stays decoded depends on the map of the moment.
     trial.draw();
     visitCostumeRoom(trial);
     revive(trial);

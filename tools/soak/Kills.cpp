@@ -163,7 +163,7 @@ private:
 
     void completeOffer()
     {
-        tapRow("SHOP", *scene().shopCells[SHOP_OFFER_WALL - 1]);
+        tapRow("SHOP", *scene().rowOf(SHOP_OFFER_WALL));
         trial_.wait(0.1);
         pay({desktop::DesktopOfferWall::kOfferReward}, 0.1);
     }
@@ -190,8 +190,7 @@ private:
                           2 * GameData::GetPrestigeKey(userInfo().getFloor())};
         ledger_.changeByRevival = trade - worthOfThisLife();
         trial_.note("revive");
-        trial_.game.fingerDown(special->centre);
-        trial_.game.fingerUp(special->centre);
+        trial_.game.tapWithinFrame(special->centre);
         ++ledger_.purchases;
         trial_.wait(1);
     }

@@ -70,10 +70,8 @@ void tapAnywhere(Trial& trial)
 void tapWithinFrame(Trial& trial)
 {
     const Vec2 point = aim(trial, "tap within the frame");
-    for (int taps = trial.dice.between(1, 2); taps > 0; --taps) {
-        trial.game.fingerDown(point);
-        trial.game.fingerUp(point);
-    }
+    for (int taps = trial.dice.between(1, 2); taps > 0; --taps)
+        trial.game.tapWithinFrame(point);
 }
 
 void hold(Trial& trial)

@@ -191,9 +191,7 @@ private:
         const int status = !isSound_ && dice_.oneIn(10) ? dice_.pick(kBadStatuses) : kOk;
         server_.serve(path, body, status);
         trial_.note(OruUtils::format("press %s; %s answers %d", button, path, status));
-        const Vec2 point = trial_.game.button(button).centre;
-        trial_.game.fingerDown(point);
-        trial_.game.fingerUp(point);
+        trial_.game.tapWithinFrame(trial_.game.button(button).centre);
 
         const Store::Values before = wholeState();
         http().waitUntilIdle();

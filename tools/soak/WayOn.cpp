@@ -58,10 +58,8 @@ std::pair<int, int> stateOfBattle()
 
 void requireBackStateInSight()
 {
-    // The guide lifts the menu's button over itself along with the tabs.
     const HelloWorld* scene = HelloWorld::getInstance();
-    if (scene && scene->backState != HelloWorld::BACK_NONE &&
-        scene->backState != HelloWorld::BACK_GUIDE) {
+    if (scene && scene->backState != HelloWorld::BACK_NONE) {
         require(!buttonInReach("MENU"),
                 "nothing is open in Back state " + std::to_string(scene->backState));
     }

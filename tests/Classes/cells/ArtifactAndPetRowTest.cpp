@@ -6,13 +6,7 @@ using testing::IsSupersetOf;
 
 namespace {
 
-class ArtifactAndPetRowTest : public RowTest {
-protected:
-    bool hasSeen(std::string_view comic) const
-    {
-        return game.getPlain(comic) == engine::Store::Value(true);
-    }
-};
+using ArtifactAndPetRowTest = RowTest;
 
 TEST_F(ArtifactAndPetRowTest, EachKindOfEffectIsPutInItsOwnTerms)
 {
@@ -35,9 +29,9 @@ TEST_F(ArtifactAndPetRowTest, TheRingTellsItsStoryOnceAtLevel25)
 {
     open("ARTIFACT", {{"k_bc", "9999"}, {"k_fg", "23"}});
     press(artifact(1));
-    EXPECT_FALSE(hasSeen("POWER_RING"));
+    EXPECT_FALSE(flag("POWER_RING"));
     press(artifact(1));
-    EXPECT_TRUE(hasSeen("POWER_RING"));
+    EXPECT_TRUE(flag("POWER_RING"));
     press(artifact(1));
     EXPECT_EQ(artifact(1).level, 25) << "the comic lies over the list";
 
@@ -61,7 +55,7 @@ TEST_F(ArtifactAndPetRowTest, APetIsFreeOnlyAboveItsMilestone)
     EXPECT_EQ(saved("k_rs"), "0,1,0,0,0");
     EXPECT_EQ(gems(), 0);
     EXPECT_NE(live().findPet(PET_HAMSTER), nullptr);
-    EXPECT_TRUE(hasSeen("CLEAR_300"));
+    EXPECT_TRUE(flag("CLEAR_300"));
 }
 
 TEST_F(ArtifactAndPetRowTest, TheRevivalRowAndAPetsIconOpenTheirPopups)

@@ -37,7 +37,7 @@ std::vector<Sale> sales()
     const RowTest::Save firstQuest{{"k_ij", "1"}};
     const RowTest::Save tenOff{{"k_ij", "1,1"}, {"k_fg", "0,0,0,0,0,10"}};
     RowTest::Save bothOff = tenOff;
-    bothOff["k_opq"] = RowTest::owning({Costume::CheaperWeapons});
+    bothOff["k_opq"] = ownedCostumes({Costume::CheaperWeapons});
     return {
         {"Quest", "QUEST", {}, buttonOf(quest, 2), GOODS_GOLD, 130, "k_ij", "0,1,"},
         {"QuestDiscounted", "QUEST", tenOff, buttonOf(quest, 2), GOODS_GOLD, 131, "k_ij", "1,2,"},

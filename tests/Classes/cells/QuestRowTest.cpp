@@ -42,11 +42,12 @@ TEST_F(QuestRowTest, AManualQuestRunsOnceForEachStart)
 TEST_F(QuestRowTest, ARunPaysWhatItsRowShowsWithEveryBonus)
 {
     // 10, half as much again on auto, 30 % more by the artifact, and five times that by the boost.
-    open("QUEST", {{"k_ij", "1"},
-                   {"k_jk", "1"},
-                   {"k_fg", "0,0,0,3"},
-                   {"k_mn", "100"},
-                   {"k_opq", owning({Costume::MoreAutoQuestGold, Costume::StrongerCoinBoost})}});
+    open("QUEST",
+         {{"k_ij", "1"},
+          {"k_jk", "1"},
+          {"k_fg", "0,0,0,3"},
+          {"k_mn", "100"},
+          {"k_opq", ownedCostumes({Costume::MoreAutoQuestGold, Costume::StrongerCoinBoost})}});
     EXPECT_THAT(textsOf(quest(1)), IsSupersetOf({"95", "+ 6"}));
     game.wait(1);
     EXPECT_EQ(gold(), 95);
@@ -120,8 +121,9 @@ TEST_F(QuestRowTest, OnlyTimeRunsTheClockDown)
 
 TEST_F(QuestRowTest, TheTimeArtifactAndTheCostumeShortenARun)
 {
-    open("ARTIFACT",
-         {{"k_bc", "2600"}, {"k_fg", "0,0,0,0,24"}, {"k_opq", owning({Costume::ShorterQuests})}});
+    open("ARTIFACT", {{"k_bc", "2600"},
+                      {"k_fg", "0,0,0,0,24"},
+                      {"k_opq", ownedCostumes({Costume::ShorterQuests})}});
     press(artifact(5));
     EXPECT_THAT(textsOf(quest(19)), Contains("01:12:00")); // three hours x 0.8 x 0.5
 }
@@ -130,7 +132,7 @@ TEST_F(QuestRowTest, FreeLevelsComeInFoursAndNeverPassTheLastLevel)
 {
     open("QUEST", {{"k_ab", std::string(60, '9')},
                    {"k_ij", "0,896"},
-                   {"k_opq", owning({Costume::FreeQuestLevels})}});
+                   {"k_opq", ownedCostumes({Costume::FreeQuestLevels})}});
     std::set<int> steps;
     for (int purchase = 0; purchase < 40; ++purchase) {
         const int before = quest(1).level;
@@ -150,7 +152,7 @@ TEST_F(QuestRowTest, TheTwentiethQuestIsAnAchievementOnlyWithoutLevelling)
         game.close();
         open("QUEST", {{"k_ab", std::string(40, '9')}, {"k_ij", levelled ? "1,2" : "1,1"}});
         press(quest(20));
-        EXPECT_EQ(hasUnlocked(Achievement::Quest20WithoutLevelling), !levelled);
+        EXPECT_EQ(hasUnlocked("Quest20WithoutLevelling"), !levelled);
     }
 }
 
@@ -158,9 +160,9 @@ TEST_F(QuestRowTest, TheFirstQuestIsAnAchievementAtLevel300)
 {
     open("QUEST", {{"k_ab", std::string(40, '9')}, {"k_ij", "298"}});
     press(quest(1));
-    EXPECT_FALSE(hasUnlocked(Achievement::Quest1AtLevel300));
+    EXPECT_FALSE(hasUnlocked("Quest1AtLevel300"));
     press(quest(1));
-    EXPECT_TRUE(hasUnlocked(Achievement::Quest1AtLevel300));
+    EXPECT_TRUE(hasUnlocked("Quest1AtLevel300"));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // nothing but the rows changes what the player owns.
 #pragma once
 
-#include "Classes/Settings.h"
 #include "Classes/cells/CellAllEquip.h"
 #include "Classes/cells/CellArtifact.h"
 #include "Classes/cells/CellAutoQuest.h"
@@ -11,10 +10,10 @@
 #include "Classes/cells/CellPet.h"
 #include "Classes/cells/CellQuest.h"
 #include "Classes/cells/CellShop.h"
-#include "Classes/rules/Costume.h"
 #include "Classes/scene/HelloWorld.h"
 #include "Classes/scene/Player.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Wardrobe.h"
 
 // The rows of the live scene, by their ids.
 namespace rows {
@@ -85,16 +84,6 @@ class RowTest : public GameTest {
 public:
     using Save = std::map<std::string, std::string>;
 
-    // The value of "k_opq" for a player who owns these.
-    static std::string owning(std::initializer_list<Costume> costumes)
-    {
-        std::vector<int> flags(72);
-        std::fill_n(flags.begin(), 6, 1);
-        for (const Costume costume : costumes)
-            flags[(numberOf(costume) - 1) * 6 + partOf(costume) - 1] = 1;
-        return listOf(flags);
-    }
-
     static std::string listOf(const std::vector<int>& numbers)
     {
         std::string list;
@@ -104,9 +93,6 @@ public:
     }
 
 protected:
-    static constexpr std::string_view kYes = "popup_btn_yes.png";
-    static constexpr std::string_view kOk = "popup_btn_ok.png";
-
     // Starts the game on that tab, and waits for every row's first look at its price.
     void open(std::string_view tab, const Save& save = {})
     {
@@ -128,8 +114,7 @@ protected:
         return nullptr;
     }
 
-    // Where a finger finds a part of a row, once its list has brought it as near that height as it
-    // can.
+    // Where a finger finds a part of a row, once its list has brought it nearest to that height.
     static engine::Vec2 reach(const engine::Node& part, float y = 500)
     {
         if (engine::ScrollView* list = listAround(part))
@@ -139,14 +124,7 @@ protected:
 
     void press(const ModelCell::Cell& row) { game.tap(reach(*row.upgradeButton)); }
 
-    std::int64_t savedNumber(std::string_view key) const { return OruUtils::toInt64(saved(key)); }
     std::int64_t gold() const { return savedNumber("k_ab"); }
     std::int64_t keys() const { return savedNumber("k_bc"); }
     std::int64_t gems() const { return savedNumber("k_cd"); }
-
-    bool hasUnlocked(Achievement achievement) const
-    {
-        return game.getPlain("standin_unlocked_" + Settings::current().idOf(achievement))
-            .has_value();
-    }
 };

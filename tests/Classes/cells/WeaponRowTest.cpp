@@ -56,8 +56,7 @@ TEST_F(WeaponRowTest, BuyAllNeverChargesForALevelJustBought)
 {
     open("EQUIP", {{"k_ab", "1000"}});
     for (const auto* button : {weapon(1).upgradeButton.get(), buyAll().upgradeButton.get()}) {
-        game.fingerDown(reach(*button)); // no frame, and so no check, comes between the two
-        game.fingerUp(reach(*button));
+        game.tapWithinFrame(reach(*button)); // no frame, and so no check, comes between the two
     }
     game.frame();
     EXPECT_EQ(saved("k_hi"), "5");
@@ -69,9 +68,9 @@ TEST_F(WeaponRowTest, TheFortiethWeaponIsAnAchievement)
     open("EQUIP",
          {{"k_ab", std::string(50, '9')}, {"k_de", "3000"}, {"k_gh", "38"}, {"k_hi", "5"}});
     press(buyAll());
-    EXPECT_FALSE(hasUnlocked(Achievement::Weapon40));
+    EXPECT_FALSE(hasUnlocked("Weapon40"));
     press(buyAll());
-    EXPECT_TRUE(hasUnlocked(Achievement::Weapon40));
+    EXPECT_TRUE(hasUnlocked("Weapon40"));
 }
 
 } // namespace

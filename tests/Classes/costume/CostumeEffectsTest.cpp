@@ -2,9 +2,9 @@
 // without the costume, owned but not worn, and the figures of the description itself say how the
 // two readings must differ.
 #include "Classes/rules/GameData.h"
-#include "Classes/rules/StoreKeys.h"
 #include "tests/Classes/costume/Measures.h"
 #include "tests/support/Wardrobe.h"
+#include "tools/playtest/Saves.h"
 
 #include <gtest/gtest.h>
 
@@ -229,7 +229,7 @@ double play(const Measure& measure, const Save& save, const std::vector<Costume>
     for (const auto& [key, text] : kEveryGame + save)
         game.set(key, text);
     game.set("k_opq", ownedCostumes(owned));
-    StoreKey::kTutorialStep.set(30);
+    playtest::skipGuide();
     game.start();
     return measure(game);
 }

@@ -42,7 +42,7 @@ protected:
     void buy(int row)
     {
         game.tap(rowButton(row).centre);
-        game.tap("popup_btn_yes.png");
+        game.tap(kYes);
     }
 
     // What the buttons of the first rows say; in brackets where they take no touch.
@@ -154,12 +154,12 @@ TEST_F(CostumeRoomTest, TheQuestionWaitsForItsAnswerAndOnlyACoveredYesPays)
     game.tap("CLOSE");
     game.wait(1.1);
     ASSERT_TRUE(shows(kQuestion));
-    game.tap("popup_btn_no.png");
+    game.tap(kNo);
     EXPECT_EQ(saved("k_cd"), "800");
 
     game.tap(rowButton(3).centre);
     userInfo().setGem(-1);
-    game.tap("popup_btn_yes.png");
+    game.tap(kYes);
     EXPECT_FALSE(shows(kQuestion));
     EXPECT_EQ(saved("k_cd"), "799");
     EXPECT_THAT(captions(3), ElementsAre(worn, "400", "(800)"));

@@ -145,12 +145,12 @@ double meanLevelsPerPurchase(Game /*game*/)
 
 double weaponPrice(Game /*game*/)
 {
-    return std::stod(scene().equipCells[userInfo().getEquip() - EQUIP_FIRST]->upgradeMoney);
+    return std::stod(scene().rowOf(userInfo().getEquip())->upgradeMoney);
 }
 
 Measure artifactPrice(E_ARTIFACT artifact)
 {
-    return [artifact](Game) { return scene().artifactCells[artifact - ARTIFACT_ATTACK]->price(); };
+    return [artifact](Game) { return scene().rowOf(artifact)->price(); };
 }
 
 double attackArtifactShare(Game /*game*/)

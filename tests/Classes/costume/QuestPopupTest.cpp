@@ -3,7 +3,6 @@
 namespace {
 
 constexpr std::string_view kCollect = "btn_on.png";
-constexpr std::string_view kOk = "popup_btn_ok.png";
 
 class QuestPopupTest : public GameTest {
 protected:

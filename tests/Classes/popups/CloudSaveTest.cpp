@@ -10,7 +10,6 @@ using testing::IsEmpty;
 namespace {
 
 constexpr char kSavePage[] = "/google_game/save";
-constexpr char kYes[] = "popup_btn_yes.png";
 constexpr char kSaved[] = "データをサーバーに保存しました。";
 constexpr char kLoaded[] = "データを読み込みました。";
 constexpr char kNoData[] = "サーバーに保存された\nデータがありません。";
@@ -74,7 +73,7 @@ TEST_F(CloudSaveTest, TheQuestionIsClosedOnlyByItsButtons)
         game.tap(name);
         game.back();
         EXPECT_EQ(backState(), HelloWorld::BACK_CLOUD_ASK);
-        game.tap("popup_btn_no.png");
+        game.tap(kNo);
         EXPECT_EQ(backState(), HelloWorld::BACK_MENU);
 
         WatchedActivity phone;

@@ -137,7 +137,7 @@ TEST_F(InterruptionTest, APetThatJoinsWhileItsPriceIsAskedCostsNothing)
     awaitTheFloor();
     readToTheEnd();
     const std::string gems = saved("k_cd");
-    game.tap("popup_btn_yes.png");
+    game.tap(kYes);
     EXPECT_EQ(saved("k_cd"), gems);
     EXPECT_THAT(saved("k_rs"), testing::StartsWith("1,0"));
 }

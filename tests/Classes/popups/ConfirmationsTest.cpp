@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kYes = "popup_btn_yes.png";
-
 class ConfirmationsTest : public GameTest {
 protected:
     ConfirmationsTest()
@@ -37,7 +35,7 @@ TEST_P(GemOfferTest, OnlyYesSpendsGems)
     game.tap(offer.button);
     EXPECT_EQ(backState(), HelloWorld::BACK_ASK);
     EXPECT_GT(label(offer.title).centre.y, label("本当に購入しますか？").centre.y);
-    game.tap("popup_btn_no.png");
+    game.tap(kNo);
     game.tap(offer.button);
     game.back();
     EXPECT_FALSE(hasButton(kYes));

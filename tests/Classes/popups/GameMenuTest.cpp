@@ -11,7 +11,6 @@ using engine::audio;
 namespace {
 
 constexpr std::string_view kClose = "btn_x.png";
-constexpr std::string_view kOk = "popup_btn_ok.png";
 
 class GameMenuTest : public GameTest {
 protected:
@@ -44,8 +43,8 @@ TEST_F(GameMenuTest, WhatItOpensClosesBackToIt)
         std::string_view closer;
         bool backCloses;
     } kPopups[] = {
-        {"CLOUDSAVE", 15, "popup_btn_no.png", false},
-        {"CLOUDLOAD", 15, "popup_btn_no.png", false},
+        {"CLOUDSAVE", 15, kNo, false},
+        {"CLOUDLOAD", 15, kNo, false},
         {"STORY", 16, kClose, true},
         {"TUTO", 12, kClose, true},
         {"ATTEND", 18, "btn_gift_bg.png", true},
@@ -169,7 +168,7 @@ TEST_F(GameMenuTest, BackAsksBeforeQuitting)
     game.back();
     EXPECT_FALSE(hasButton("QUIT"));
     game.back();
-    game.tap("popup_btn_no.png");
+    game.tap(kNo);
     EXPECT_EQ(backState(), HelloWorld::BACK_NONE);
 
     game.back();

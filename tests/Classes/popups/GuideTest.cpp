@@ -138,7 +138,7 @@ TEST_F(GuideTest, TheAutoQuestIsSoldForGoldOnlyAndThenWatchedForThreeSeconds)
     startAt(13, {{"k_de", "120"}, {"k_ij", "1,1"}, {"k_cd", "500"}});
     game.wait(1.1);
     game.tap("btn_auto_jewel_on.png");
-    EXPECT_FALSE(hasButton("popup_btn_yes.png"));
+    EXPECT_FALSE(hasButton(kYes));
     EXPECT_EQ(shownGuideStep(), 13);
 
     game.tap("GOLD");

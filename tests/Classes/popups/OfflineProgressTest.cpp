@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr std::string_view kOk = "popup_btn_ok.png";
-
 // With no quest bought, every run is one of the first quest and pays 10. No monster dies on floor
 // 120, so the hamster is the only income.
 class OfflineProgressTest : public GameTest {

@@ -8,7 +8,6 @@
 
 class OnlineTest : public GameTest {
 protected:
-    static constexpr char kOk[] = "popup_btn_ok.png";
     static constexpr char kWaiting[] = "少々お待ちください…";
     static constexpr char kNoConnection[] = "インターネット接続を\n確認してください。";
     static constexpr char kSignIn[] = "ログインが必要です。";
@@ -20,12 +19,7 @@ protected:
     }
 
     // A tap with no frame after it: whatever request it sends is still unanswered.
-    void send(std::string_view buttonName)
-    {
-        const engine::Vec2 at = button(buttonName).centre;
-        game.fingerDown(at);
-        game.fingerUp(at);
-    }
+    void send(std::string_view buttonName) { game.tapWithinFrame(button(buttonName).centre); }
     static void backWhileWaiting() { engine::stage().releaseKey(engine::Key::Back); }
     void awaitAnswer()
     {

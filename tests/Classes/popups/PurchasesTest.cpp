@@ -16,7 +16,6 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr char kOk[] = "popup_btn_ok.png";
 constexpr char kWaiting[] = "少々お待ちください…";
 constexpr char kPackageBought[] = "パック購入完了！";
 constexpr char kVideoFailed[] = "動画を再生できませんでした";
@@ -27,7 +26,6 @@ protected:
     PurchasesTest() { prepare({{"k_ab", "10"}, {"k_bc", "1"}, {"k_cd", "5"}}); }
 
     static HelloWorld& world() { return *HelloWorld::getInstance(); }
-    int number(std::string_view key) const { return OruUtils::toInt(saved(key)); }
 
     void answerSheet(bool accept = true)
     {
@@ -48,12 +46,7 @@ protected:
     }
 
     // Without a frame after it, so that no timer has ticked and no monster paid.
-    void pressOk()
-    {
-        const engine::Vec2 at = button(kOk).centre;
-        game.fingerDown(at);
-        game.fingerUp(at);
-    }
+    void pressOk() { game.tapWithinFrame(button(kOk).centre); }
 };
 
 TEST_F(PurchasesTest, AGemPackIsGrantedAndReportedOnOk)
@@ -74,18 +67,18 @@ TEST_F(PurchasesTest, AGemPackIsGrantedAndReportedOnOk)
         SCOPED_TRACE(c.pack);
         WatchedActivity phone;
         FakeOfferWall wall;
-        const int gems = number("k_cd");
+        const auto gems = savedNumber("k_cd");
         tapRow("CASH", GameData::GetCashName(c.pack));
         answerSheet();
         EXPECT_TRUE(shows(std::to_string(c.gems) + "個のダイヤを手に入れた！"));
-        EXPECT_EQ(number("k_cd"), gems);
+        EXPECT_EQ(savedNumber("k_cd"), gems);
         EXPECT_THAT(wall.calls, IsEmpty());
 
-        const int boost = number("k_pq");
+        const auto boost = savedNumber("k_pq");
         pressOk();
         EXPECT_EQ(engine::audio().lastEffect(), "Sound/buy_gold.mp3");
-        EXPECT_EQ(number("k_cd"), gems + c.gems);
-        EXPECT_EQ(number("k_pq"), boost + c.boostSeconds);
+        EXPECT_EQ(savedNumber("k_cd"), gems + c.gems);
+        EXPECT_EQ(savedNumber("k_pq"), boost + c.boostSeconds);
         EXPECT_THAT(phone.takeCalls(),
                     Contains("AppsFlyerTrackEventPurchase" + std::string(c.attribution)));
         EXPECT_THAT(wall.calls, ElementsAre(c.offerWall));
@@ -119,14 +112,14 @@ TEST_F(PurchasesTest, WhatWasPaidForOutlivesTheGameAndIsGrantedOnce)
     startPastTutorial();
     for (const auto& [buy, gems] : purchases) {
         SCOPED_TRACE(gems);
-        const int before = number("k_cd");
+        const auto before = savedNumber("k_cd");
         buy();
         answerSheet();
         game.restart();
-        EXPECT_EQ(number("k_cd"), before);
+        EXPECT_EQ(savedNumber("k_cd"), before);
         pressOk();
         game.restart();
-        EXPECT_EQ(number("k_cd"), before + gems);
+        EXPECT_EQ(savedNumber("k_cd"), before + gems);
         EXPECT_FALSE(hasButton(kOk));
     }
 }
@@ -152,18 +145,18 @@ TEST_F(PurchasesTest, ARewardThatArrivesAtABadMomentWaitsItsTurn)
     game.tap("CLOUDSAVE");
     HelloWorld::oweReward(reward);
     game.wait(1.1);
-    game.tap("popup_btn_no.png");
+    game.tap(kNo);
     game.wait(1.1);
     game.tap(kOk);
     EXPECT_EQ(saved("k_cd"), "35");
     EXPECT_EQ(backState(), HelloWorld::BACK_MENU);
 
     game.tap("CLOUDSAVE");
-    game.tap("popup_btn_yes.png");
+    game.tap(kYes);
     game.wait(0.2);
     game.tap("MESSAGE_OK");
     game.tap("CLOUDLOAD");
-    game.tap("popup_btn_yes.png");
+    game.tap(kYes);
     HelloWorld::oweReward(reward); // while there is no game scene
     game.tap("MESSAGE_OK");
     game.waitUntil([this] { return scene() == "game"; });
@@ -185,7 +178,7 @@ TEST_F(PurchasesTest, APackageGrantsGemsKeysAndBoostsAndLeavesTheStore)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const std::string name = GameData::GetCashName(c.product);
-        const auto before = std::array{number("k_cd"), number("k_bc")};
+        const auto before = std::array{savedNumber("k_cd"), savedNumber("k_bc")};
         for (const bool accept : {false, true}) {
             tapRow("CASH", name);
             game.back();
@@ -197,15 +190,15 @@ TEST_F(PurchasesTest, APackageGrantsGemsKeysAndBoostsAndLeavesTheStore)
         }
         EXPECT_EQ(game.getPlain(c.mark), std::nullopt);
 
-        const int boost = number("k_lm");
+        const auto boost = savedNumber("k_lm");
         pressOk();
         EXPECT_EQ(game.getPlain(c.mark), engine::Store::Value(5));
-        EXPECT_EQ(number("k_cd"), before[0] + c.gems);
-        EXPECT_EQ(number("k_bc"), before[1] + c.keys);
+        EXPECT_EQ(savedNumber("k_cd"), before[0] + c.gems);
+        EXPECT_EQ(savedNumber("k_bc"), before[1] + c.keys);
         for (const char* key : {"k_lm", "k_mn", "k_pq"})
-            EXPECT_EQ(number(key), boost + c.boostSeconds) << key;
+            EXPECT_EQ(savedNumber(key), boost + c.boostSeconds) << key;
         game.wait(1.1);
-        EXPECT_LT(number("k_lm"), boost + c.boostSeconds);
+        EXPECT_LT(savedNumber("k_lm"), boost + c.boostSeconds);
         EXPECT_FALSE(shows(name));
     }
     EXPECT_EQ(game.getPlain("pack_1"), std::nullopt);
@@ -253,24 +246,24 @@ TEST_F(PurchasesTest, AVideoPaysAndStartsItsCooldownOnOk)
     game.tap("REWARD_GEM");
     answerSheet();
     game.wait(2);
-    EXPECT_EQ(number("k_mno"), 0);
+    EXPECT_EQ(savedNumber("k_mno"), 0);
     pressOk();
-    EXPECT_GT(number("k_cd"), 5);
-    EXPECT_EQ(number("k_mno"), 3600);
-    EXPECT_EQ(number("k_lm"), 0);
+    EXPECT_GT(savedNumber("k_cd"), 5);
+    EXPECT_EQ(savedNumber("k_mno"), 3600);
+    EXPECT_EQ(savedNumber("k_lm"), 0);
 
     userInfo().costumeHave[5][COSTUME_JEWEL] = true;
     game.tap("REWARD_GOLD");
     answerSheet();
-    const int gold = number("k_ab");
+    const auto gold = savedNumber("k_ab");
     const int offered = OruUtils::toInt(userInfo().getSecondEarnGold(true, false));
     ASSERT_GT(offered, 0);
     pressOk();
-    EXPECT_EQ(number("k_ab"), gold + offered);
-    EXPECT_EQ(number("k_no"), 900);
-    EXPECT_EQ(number("k_lm"), 60);
+    EXPECT_EQ(savedNumber("k_ab"), gold + offered);
+    EXPECT_EQ(savedNumber("k_no"), 900);
+    EXPECT_EQ(savedNumber("k_lm"), 60);
     game.wait(1.1);
-    EXPECT_EQ(number("k_lm"), 59);
+    EXPECT_EQ(savedNumber("k_lm"), 59);
 }
 
 TEST_F(PurchasesTest, TheGemVideoPaysWhatItShowsByItsOdds)
@@ -281,9 +274,9 @@ TEST_F(PurchasesTest, TheGemVideoPaysWhatItShowsByItsOdds)
     for (int video = 0; video < kVideos; ++video) {
         world().showReceiveVunglePopup();
         const int shown = OruUtils::toInt(texts().back());
-        const int before = number("k_cd");
+        const auto before = savedNumber("k_cd");
         pressOk();
-        ASSERT_EQ(number("k_cd") - before, shown);
+        ASSERT_EQ(savedNumber("k_cd") - before, shown);
         ++draws[shown];
         game.frame();
     }
@@ -314,7 +307,7 @@ TEST_F(PurchasesTest, AFailedVideoCostsNothingAndLeavesNothingOpen)
     EXPECT_FALSE(hasButton("QUIT"));
     EXPECT_EQ(backState(), HelloWorld::BACK_NONE);
     EXPECT_EQ(saved("k_cd"), "5");
-    EXPECT_EQ(number("k_mno"), 0);
+    EXPECT_EQ(savedNumber("k_mno"), 0);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(RevivalTest, BeginsAtFloorOneHundred)
 {
     openRevival("500", 99);
     EXPECT_FALSE(hasButton(kNormal) || hasButton(kSpecial));
-    game.tap("popup_btn_ok.png");
+    game.tap(kOk);
     EXPECT_EQ(backState(), 0);
 
     openRevival("500", 100);

@@ -70,15 +70,6 @@ protected:
         return frames * game.engine().frameInterval();
     }
 
-    bool flag(std::string_view key) const
-    {
-        return game.getPlain(key) == engine::Store::Value(true);
-    }
-    bool hasUnlocked(const std::string& achievement) const
-    {
-        return flag("standin_unlocked_" + achievement);
-    }
-
     // The sprites in view whose picture's path holds the fragment.
     static std::vector<const engine::Sprite*> sprites(std::string_view fragment)
     {
