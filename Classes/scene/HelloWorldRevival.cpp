@@ -24,7 +24,7 @@ constexpr int kSpecialRevivalKeysFactor = 2;
 constexpr double kMoreSpecialRevivalKeysFactor = 1.3;
 constexpr int kRevivalMoveBoostSeconds = 60;
 
-// The costumes that raise an artifact with every special revival.
+// The costumes that raise an artifact with every special revival, also past its last level on sale.
 struct ArtifactGift {
     Costume costume;
     E_ARTIFACT artifact;
@@ -51,10 +51,8 @@ void giveArtifactGifts()
     for (const auto& [costume, artifact, levels] : kArtifactGifts) {
         if (!player.owns(costume))
             continue;
-        const int level = std::min(player.getArtifactLevel(artifact) + levels,
-                                   GameData::GetArtifactMaxLevel(artifact));
         player.setArtifact(artifact, true, false);
-        player.setArtifactLevel(artifact, level, true);
+        player.setArtifactLevel(artifact, player.getArtifactLevel(artifact) + levels, true);
     }
 }
 

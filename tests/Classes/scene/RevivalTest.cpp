@@ -1,5 +1,4 @@
 // Both revivals: what they pay, what they reset and what they keep.
-#include "Classes/rules/GameData.h"
 #include "Classes/scene/Player.h"
 #include "tests/Classes/scene/SceneTest.h"
 
@@ -85,17 +84,16 @@ TEST_F(RevivalTest, TheSpecialOneDoublesTheKeysForFiveHundredGems)
     EXPECT_EQ(saved("k_bq"), "1");
 }
 
-TEST_F(RevivalTest, CostumesAddKeysAndArtifactLevelsUpToTheLast)
+TEST_F(RevivalTest, CostumesAddKeysAndArtifactLevelsEvenPastTheLastOnSale)
 {
-    const int last = GameData::GetArtifactMaxLevel(ARTIFACT_MONSTER_GOLD);
-    prepare({{"k_fg", "3,0,0,0,0,0,0," + std::to_string(last - 1)}});
+    prepare({{"k_fg", "3,0,0,0,0,0,0,100005"}});
     ownOnly({Costume::MoreSpecialRevivalKeys, Costume::SpecialRevivalRaisesAttack,
              Costume::SpecialRevivalRaisesQuestGold, Costume::SpecialRevivalRaisesMonsterGold,
              Costume::SpecialRevivalRaisesCriticalDamage});
     openRevival("500");
     revive(kSpecial);
     EXPECT_EQ(saved("k_bc"), "1892"); // 10 + 724 x 2 x 1.3
-    EXPECT_EQ(saved("k_fg"), "23,0,15,15,0,0,0," + std::to_string(last) + ",0,0,0");
+    EXPECT_EQ(saved("k_fg"), "23,0,15,15,0,0,0,100020,0,0,0");
 }
 
 TEST_F(RevivalTest, TheLastChoiceHoldsAndIsBookedOnce)
