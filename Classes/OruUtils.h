@@ -72,6 +72,7 @@ public:
 
     // Reading texts. `toInt` and `toInt64` read as atoi does, but stop at the ends of their range.
     static constexpr int CharToInt(char c) { return c >= '1' && c <= '9' ? c - '0' : 0; }
+    static bool isDigits(std::string_view text); // one or more, and nothing else
     static int toInt(std::string_view text);
     static std::int64_t toInt64(std::string_view text);
     // Empty pieces are kept, but the empty text has none.

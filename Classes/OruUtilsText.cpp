@@ -140,6 +140,11 @@ std::string OruUtils::fill(std::string_view pattern, std::initializer_list<Forma
     return text;
 }
 
+bool OruUtils::isDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 int OruUtils::toInt(std::string_view text)
 {
     using Limits = std::numeric_limits<int>;

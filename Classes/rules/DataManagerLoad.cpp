@@ -18,11 +18,6 @@ namespace {
 constexpr int kSecondsPerAwayRun = 20;
 constexpr int kMaxAwaySeconds = 3 * 60 * 60;
 
-bool isDigits(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 int numberIn(std::string_view text, int lowest, int highest)
 {
     return std::clamp(OruUtils::toInt(text), lowest, highest);
@@ -54,7 +49,7 @@ void loadList(EncipheredValue stored, const Ids& ids, Apply apply)
 void loadGold(UserInfo& player)
 {
     std::string gold = StoreKey::kGold.getText();
-    if (isDigits(gold))
+    if (OruUtils::isDigits(gold))
         player.restoreGold(gold.erase(0, gold.find_first_not_of('0')));
 }
 
@@ -77,7 +72,7 @@ void loadFight(UserInfo& player)
     loadNumber(StoreKey::kFloorStep, 1, kStepsPerFloor,
                [&](int step) { player.setFloorCount(step, false); });
     // The monster reads its hit points for itself, and must find a number.
-    if (!isDigits(StoreKey::kMonsterHp.get()))
+    if (!OruUtils::isDigits(StoreKey::kMonsterHp.get()))
         StoreKey::kMonsterHp.set(StoreKey::kMonsterHp.fallback);
 }
 

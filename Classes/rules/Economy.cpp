@@ -22,6 +22,11 @@ std::string tenthsOf(std::string_view amount, int tenths)
     return OruUtils::dropDigits(OruUtils::times(amount, tenths), 1);
 }
 
+std::string lessTenths(std::string_view amount, int tenths)
+{
+    return OruUtils::bigSubNum(amount, tenthsOf(amount, tenths));
+}
+
 std::string withQuestGoldRate(std::string_view gold)
 {
     const double rate = UserInfo::getInstance()->getQuestGoldRate();
@@ -71,7 +76,7 @@ std::string discountedWeaponPrice(std::string_view basePrice)
     std::string price =
         OruUtils::dropDigits(OruUtils::minusPercent(hundredfold, player.getBuySaleRate()), 2);
     if (player.owns(Costume::CheaperWeapons))
-        price = OruUtils::bigSubNum(price, tenthsOf(price, kCheaperWeaponsTenths));
+        price = lessTenths(price, kCheaperWeaponsTenths);
     return price;
 }
 

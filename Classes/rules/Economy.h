@@ -9,8 +9,9 @@
 
 namespace Economy {
 
-// So many tenths of an amount, rounded down.
+// So many tenths of an amount, rounded down, and what is left of it without them.
 std::string tenthsOf(std::string_view amount, int tenths);
+std::string lessTenths(std::string_view amount, int tenths);
 
 std::string withQuestGoldRate(std::string_view gold);
 std::string withCoinBoost(std::string_view gold); // unchanged while the boost is off

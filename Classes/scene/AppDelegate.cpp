@@ -43,7 +43,7 @@ std::optional<std::vector<std::int64_t>> parseVersion(std::string_view text)
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
     std::vector<std::int64_t> numbers;
     for (const auto& piece : OruUtils::split(OruUtils::TrimRight(text, kBlanks), '.')) {
-        if (piece.empty() || piece.find_first_not_of("0123456789") != std::string::npos)
+        if (!OruUtils::isDigits(piece))
             return std::nullopt;
         numbers.push_back(OruUtils::toInt64(piece));
     }

@@ -51,24 +51,18 @@ std::string pictureOf(Monster::E_BOSS kind, bool special, int floor)
                   : paddedPicture("Assets/mon/monster_", randomInt(1, 20));
 }
 
-std::string lessTenths(std::string_view amount, int tenths)
-{
-    return OruUtils::bigSubNum(amount, Economy::tenthsOf(amount, tenths));
-}
-
 std::string weakenedByCapes(std::string hp)
 {
     const UserInfo& player = userInfo();
     if (player.owns(Costume::WeakerMonstersOnLowFloors) && player.getFloor() <= kLastLowFloor)
-        hp = lessTenths(hp, kWeakerMonstersTenths);
-    return player.owns(Costume::HalvesMonsterHp) ? lessTenths(hp, 5) : hp;
+        hp = Economy::lessTenths(hp, kWeakerMonstersTenths);
+    return player.owns(Costume::HalvesMonsterHp) ? Economy::lessTenths(hp, 5) : hp;
 }
 
 // Anything else in the store is taken for no fight at all.
 bool isPositiveNumber(std::string_view text)
 {
-    return !text.empty() && text.front() != '0' &&
-           text.find_first_not_of("0123456789") == std::string_view::npos;
+    return OruUtils::isDigits(text) && text.front() != '0';
 }
 
 } // namespace
