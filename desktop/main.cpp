@@ -2,6 +2,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DataDirectory.h"
 #include "desktop/Device.h"
+#include "engine/Renderer.h"
 #include "engine/Window.h"
 
 #include <atomic>
@@ -20,7 +21,7 @@ void stopOnSignals()
         std::signal(signal, [](int) { stopRequested = true; });
 }
 
-int play(const desktop::CommandLine& commandLine)
+int play(const desktop::CommandLine& commandLine, bool wholeFrames)
 {
     stopOnSignals();
     const engine::EngineOptions options{
@@ -30,7 +31,8 @@ int play(const desktop::CommandLine& commandLine)
         .simulated = false,
     };
     desktop::Device device(options, commandLine.settingsFile);
-    engine::Window window(kWindowTitle, options.screenSize);
+    engine::Window window(kWindowTitle, options.screenSize,
+                          wholeFrames ? engine::Redraw::Whole : engine::Redraw::Changes);
     device.launchGame();
     window.run(device.engine(), stopRequested);
     if (!device.engine().close())
@@ -45,5 +47,9 @@ int main(int argc, char** argv)
     desktop::CommandLine commandLine(
         "rokuzane", "Rokuzane, an idle role-playing game. The mouse is the finger; Esc is Back.",
         "$XDG_DATA_HOME/rokuzane");
-    return commandLine.execute(argc, argv, [&commandLine] { return play(commandLine); });
+    bool wholeFrames = false;
+    commandLine.add_flag("--whole-frames", wholeFrames,
+                         "Draws every frame whole, not just where it changed, to compare");
+    return commandLine.execute(argc, argv,
+                               [&] { return play(commandLine, wholeFrames); });
 }

@@ -42,6 +42,17 @@ PixelRect Canvas::visiblePart(PixelRect area) const
     return area.intersection(toPixels(view_.clip)).intersection(target_.bounds());
 }
 
+PixelRect Canvas::paintedPart(PixelRect area, bool hidesBelow)
+{
+    if (measuring_) {
+        // Only a node that paints in one piece is known to hide all of its box.
+        if (!area.empty())
+            measured_ = {measured_.box.united(area), measured_.box.empty() && hidesBelow};
+        return {};
+    }
+    return area.intersection(limit_);
+}
+
 bool Canvas::shows(const Rect& rect) const
 {
     return view_.toWorld.bounds(rect).overlaps(view_.clip);
@@ -55,10 +66,11 @@ void Canvas::fill(const Rect& rect)
         drawTurned(white, white.bounds(), rect, {});
         return;
     }
-    const PixelRect area = visiblePart(toPixels(view_.toWorld.bounds(rect)));
+    const Pixel color = premultiplied(view_.color, view_.opacity);
+    const PixelRect area =
+        paintedPart(visiblePart(toPixels(view_.toWorld.bounds(rect))), color >= kOpaqueBlack);
     if (area.empty())
         return;
-    const Pixel color = premultiplied(view_.color, view_.opacity);
     for (int y = area.y; y < area.bottom(); ++y)
         fillRow(target_.row(y) + area.x, area.width, color);
 }
@@ -67,16 +79,18 @@ void Canvas::draw(const Image& image, PixelRect source, const Rect& rect, DrawSt
 {
     source = source.intersection(image.bitmap.bounds());
     const PixelRect whole = toPixels(view_.toWorld.bounds(rect));
-    const PixelRect area = visiblePart(whole);
-    if (source.empty() || area.empty())
+    if (source.empty() || visiblePart(whole).empty())
         return;
     if (!view_.toWorld.isUpright()) {
         drawTurned(image.bitmap, source, rect, style);
         return;
     }
-
     const Pixel tint = premultiplied(view_.color, view_.opacity);
     const bool covers = image.opaque && tint == kNoTint && style.blend == Blend::Normal;
+    const PixelRect area = paintedPart(visiblePart(whole), covers);
+    if (area.empty())
+        return;
+
     const auto paintRow = [&](int y, const Pixel* pixels) {
         if (covers)
             std::copy_n(pixels, area.width, target_.row(y) + area.x);
@@ -99,7 +113,8 @@ void Canvas::draw(const Image& image, PixelRect source, const Rect& rect, DrawSt
 // Takes the nearest source pixel, which is exact for quarter turns.
 void Canvas::drawTurned(const Bitmap& bitmap, PixelRect source, const Rect& rect, DrawStyle style)
 {
-    const PixelRect area = visiblePart(toPixels(view_.toWorld.bounds(rect)));
+    const PixelRect area =
+        paintedPart(visiblePart(toPixels(view_.toWorld.bounds(rect))), false);
     if (area.empty())
         return;
     const Size extent{static_cast<float>(source.width), static_cast<float>(source.height)};

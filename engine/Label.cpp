@@ -62,25 +62,31 @@ void Label::setMaxLineWidth(float width)
 
 void Label::setAlign(Align align)
 {
-    if (std::exchange(align_, align) != align)
+    if (std::exchange(align_, align) != align) {
         image_.reset();
+        noteNewLook();
+    }
 }
 
 void Label::setVerticalAlign(VerticalAlign align)
 {
-    verticalAlign_ = align;
+    if (std::exchange(verticalAlign_, align) != align)
+        noteNewLook();
 }
 
 void Label::setOutline(int pixels)
 {
-    if (std::exchange(outline_, pixels) != pixels)
+    if (std::exchange(outline_, pixels) != pixels) {
         image_.reset();
+        noteNewLook();
+    }
 }
 
 void Label::invalidate()
 {
     layout_.reset();
     image_.reset();
+    noteNewLook();
 }
 
 const TextLayout& Label::layout() const

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
 
 std::size_t liveNodes = 0;
+std::uint64_t nodesMade = 0;
 
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b)
 {
@@ -56,7 +58,7 @@ std::size_t Stage::nodeCount()
 
 Node::Node() : Node(Size{}) {}
 
-Node::Node(Size size) : size_(size)
+Node::Node(Size size) : serial_(++nodesMade), size_(size)
 {
     ++liveNodes;
 }
@@ -212,7 +214,8 @@ Size Node::size() const
 
 void Node::setSize(Size size)
 {
-    size_ = size;
+    if (std::exchange(size_, size) != size)
+        noteNewLook();
 }
 
 Vec2 Node::scale() const

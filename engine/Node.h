@@ -12,6 +12,7 @@
 #include "engine/Handle.h"
 #include "engine/Input.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -131,6 +132,9 @@ public:
 protected:
     // Paints the node itself, in its own coordinates.
     virtual void draw(Canvas& canvas) const;
+    // Tells the renderer that `draw` paints something else now. A kind of node calls it wherever
+    // its own state changes what it paints; where it stands, and its colour, the renderer sees.
+    void noteNewLook() { ++look_; }
     // Cuts the descendants off at this node's edges.
     void clipChildren();
 
@@ -155,6 +159,8 @@ private:
     // Visits this node and its descendants, those that are visible, in draw order.
     void walk(const View& outer, const Visitor& visit);
 
+    const std::uint64_t serial_; // never the same for two nodes of one run
+    std::uint32_t look_ = 0;      // counts the changes to what `draw` paints
     Node* parent_ = nullptr;
     const Node* root_ = nullptr; // the running scene or the overlay; null outside them
     std::vector<Handle<Node>> children_;

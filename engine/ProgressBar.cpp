@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -20,7 +21,9 @@ float ProgressBar::percent() const
 
 void ProgressBar::setPercent(float percent)
 {
-    percent_ = std::isnan(percent) ? 0 : std::clamp(percent, 0.0f, 100.0f);
+    const float kept = std::isnan(percent) ? 0 : std::clamp(percent, 0.0f, 100.0f);
+    if (std::exchange(percent_, kept) != kept)
+        noteNewLook();
 }
 
 void ProgressBar::draw(Canvas& canvas) const

@@ -19,6 +19,12 @@ Resampler::Resampler(const Bitmap& bitmap, PixelRect source, PixelRect target, P
         weights_[x] = tap.weight;
         mixesColumns_ = mixesColumns_ || tap.weight != 0;
     }
+    // Rows are mixed only where the wanted columns read them.
+    if (!columns_.empty()) {
+        const auto [first, last] = std::minmax_element(columns_.begin(), columns_.end());
+        firstColumn_ = *first;
+        columnsRead_ = std::min(*last + (mixesColumns_ ? 2 : 1), source.width) - firstColumn_;
+    }
 }
 
 Resampler::Tap Resampler::tapAt(int place, int targetLength, int sourceLength, bool flipped)
@@ -42,8 +48,8 @@ const Pixel* Resampler::row(int y)
 
     const Pixel* sourceRow = bitmap_.row(source_.y + tap.index) + source_.x;
     if (tap.weight != 0) {
-        mixRows(mixedSource_.data(), sourceRow, sourceRow + bitmap_.width(), tap.weight,
-                source_.width);
+        mixRows(mixedSource_.data() + firstColumn_, sourceRow + firstColumn_,
+                sourceRow + firstColumn_ + bitmap_.width(), tap.weight, columnsRead_);
         sourceRow = mixedSource_.data();
     }
     stretch(sourceRow);

@@ -39,6 +39,8 @@ private:
     PixelRect target_;
     bool upsideDown_;
     bool mixesColumns_ = false;
+    int firstColumn_ = 0; // of the source, the first and the number of those that are read
+    int columnsRead_ = 0;
     Tap lastRow_;
     std::vector<int> columns_;
     std::vector<std::uint32_t> weights_;

@@ -2,6 +2,8 @@
 
 #include "engine/Canvas.h"
 
+#include <utility>
+
 namespace engine {
 
 Sprite::Sprite() : Sprite(Handle<Texture>()) {}
@@ -24,6 +26,8 @@ const Handle<Texture>& Sprite::texture() const
 
 void Sprite::setTexture(Handle<Texture> texture)
 {
+    if (texture != texture_)
+        noteNewLook();
     texture_ = std::move(texture);
     setSize(texture_ ? texture_->size() : Size{});
 }
@@ -35,12 +39,14 @@ void Sprite::setTexture(std::string_view path)
 
 void Sprite::setMirrored(bool mirrored)
 {
-    mirrored_ = mirrored;
+    if (std::exchange(mirrored_, mirrored) != mirrored)
+        noteNewLook();
 }
 
 void Sprite::setBlend(Blend blend)
 {
-    blend_ = blend;
+    if (std::exchange(blend_, blend) != blend)
+        noteNewLook();
 }
 
 void Sprite::draw(Canvas& canvas) const

@@ -245,23 +245,34 @@ void Stage::visitShown(const std::function<void(Node&)>& visit) const
     }
 }
 
-void Stage::draw(Canvas& canvas) const
+void Stage::visitPainters(const std::function<void(const Painter&)>& visit) const
 {
-    const Node::Visitor paint = [&canvas](Node& node, const View& view) {
-        if (view.opacity == 0)
-            return;
-        canvas.setView(view);
-        node.draw(canvas);
+    const Node::Visitor visitNode = [&visit](Node& node, const View& view) {
+        if (view.opacity != 0)
+            visit({&node, node.serial_, node.look_, view});
     };
     const View screen = screenView();
     if (scene_)
-        scene_->walk(screen, paint);
+        scene_->walk(screen, visitNode);
     if (darkness_ > 0) {
         const auto opacity = static_cast<Opacity>(std::lround(darkness_ * kOpaque));
-        canvas.setView({screen.toWorld, screen.clip, kBlack, opacity});
-        canvas.fill(screen.clip);
+        visit({nullptr, 0, 0, {screen.toWorld, screen.clip, kBlack, opacity}});
     }
-    overlay_->walk(screen, paint);
+    overlay_->walk(screen, visitNode);
+}
+
+void Stage::paint(const Painter& painter, Canvas& canvas)
+{
+    canvas.setView(painter.view);
+    if (painter.node)
+        painter.node->draw(canvas);
+    else
+        canvas.fill(painter.view.clip);
+}
+
+void Stage::draw(Canvas& canvas) const
+{
+    visitPainters([&canvas](const Painter& painter) { paint(painter, canvas); });
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -53,8 +54,21 @@ public:
     // How many nodes are alive, in a tree or not.
     static std::size_t nodeCount();
 
+    // One thing that paints, as it stands this frame: a node, or the darkness of a fade, which has
+    // no node. The serial tells nodes apart across frames, and the look changes whenever what the
+    // node paints does, apart from its view.
+    struct Painter {
+        const Node* node;
+        std::uint64_t serial;
+        std::uint32_t look;
+        View view;
+    };
+
     // For the rest of the engine.
     void draw(Canvas& canvas) const;
+    // Everything that paints, in the order of painting.
+    void visitPainters(const std::function<void(const Painter&)>& visit) const;
+    static void paint(const Painter& painter, Canvas& canvas);
     void keepUntilFrameEnds(Handle<Node> node);
     Scheduler& scheduler() { return scheduler_; }
     FontCache& fonts() { return *fonts_; }

@@ -82,9 +82,9 @@ Window::Video::~Video()
         SDL_Quit();
 }
 
-Window::Window(const std::string& title, Size shape)
+Window::Window(const std::string& title, Size shape, Redraw redraw)
     : window_(openWindow(title, shape), SDL_DestroyWindow),
-      renderer_(std::make_unique<WindowRenderer>(*window_))
+      renderer_(std::make_unique<WindowRenderer>(*window_, redraw))
 {}
 
 Window::~Window() = default;
@@ -130,6 +130,11 @@ void Window::handle(const SDL_Event& event, Engine& engine)
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             engine.enterForeground();
+            renderer_->repaint();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            renderer_->repaint();
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/Renderer.h"
 
 #include <atomic>
 #include <memory>
@@ -14,13 +15,13 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
-class WindowRenderer;
 
 class Window {
 public:
     // Opens in the given shape, as large as suits the display. Throws std::runtime_error, with a
     // line for the player, when there is none.
-    Window(const std::string& title, Size shape);
+    // Frames are drawn where they change, unless `redraw` asks for them whole.
+    Window(const std::string& title, Size shape, Redraw redraw = Redraw::Changes);
     ~Window();
 
     // Turns and draws frames, sleeping in between, until the game quits, the window is closed or

@@ -65,7 +65,8 @@ BENCHMARK(endlessFight)
     ->Iterations(kSecondsPlayed)
     ->Unit(benchmark::kMicrosecond);
 
-// A whole frame, its step included, of the screen that these buttons lead to.
+// A whole frame, its step included, of the screen that these buttons lead to: drawn whole, as it is
+// when a scene comes up.
 void drawnFrame(benchmark::State& state, std::initializer_list<std::string_view> wayThere)
 {
     Driver game;
@@ -74,7 +75,7 @@ void drawnFrame(benchmark::State& state, std::initializer_list<std::string_view>
         game.tap(button);
         game.wait(kSecondsToWalkIn);
     }
-    engine::Renderer renderer;
+    engine::Renderer renderer(engine::Redraw::Whole);
     for ([[maybe_unused]] auto iteration : state) {
         game.frame();
         benchmark::DoNotOptimize(renderer.draw(engine::stage()));
@@ -91,6 +92,23 @@ BENCHMARK_CAPTURE(drawnFrame, statistics, {"QUEST", "STAT_MAIN"})->Apply(tenSeco
 BENCHMARK_CAPTURE(drawnFrame, menu, {"QUEST", "MENU"})->Apply(tenSeconds);
 BENCHMARK_CAPTURE(drawnFrame, comicsOverMenu, {"QUEST", "MENU", "STORY"})->Apply(tenSeconds);
 BENCHMARK_CAPTURE(drawnFrame, costumeRoom, {"COSTUME_JOIN"})->Apply(tenSeconds);
+
+// A frame of the late game, its step included, drawn and scaled for a window of 546 x 972, as a
+// laptop's screen shows it: drawn whole, or by regions.
+void windowFrame(benchmark::State& state, engine::Redraw redraw)
+{
+    Driver game;
+    startLate(game);
+    engine::Renderer renderer(redraw);
+    engine::ScaledFrame window;
+    for ([[maybe_unused]] auto iteration : state) {
+        game.frame();
+        window.update(renderer.draw(engine::stage()), renderer.changed(), 546, 972);
+        benchmark::DoNotOptimize(window.picture());
+    }
+}
+BENCHMARK_CAPTURE(windowFrame, whole, engine::Redraw::Whole)->Apply(tenSeconds);
+BENCHMARK_CAPTURE(windowFrame, regions, engine::Redraw::Changes)->Apply(tenSeconds);
 
 // From the title of a fresh launch, with no picture or glyph at hand, to the first drawn frame.
 void lateScene(benchmark::State& state)

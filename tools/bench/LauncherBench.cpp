@@ -15,8 +15,11 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr engine::Size kDisplaySize{900, 1500};
+// Where a player leaves the game open: a window of 546 x 972 on a laptop's screen.
+constexpr engine::Size kLaptopScreen{1920, 1080};
 constexpr auto kTitleTime = 6s;
 constexpr std::chrono::duration<double> kTimeWatched = 3s;
+constexpr std::chrono::duration<double> kMinuteWatched = 60s;
 
 // Every list, the fullest popups, the longest comic, and a purchase in the costume room.
 // clang-format off
@@ -63,10 +66,18 @@ std::string costumesIn(const TemporaryFolder& dataDir)
     return game.get("k_opq").value_or("");
 }
 
-Process launch(const VirtualDisplay& display, const TemporaryFolder& dataDir)
+Process launch(const VirtualDisplay& display, const TemporaryFolder& dataDir,
+               std::vector<std::string> options = {})
 {
-    return Process({"env", display.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                    builtProgram("rokuzane"), "--data-dir", dataDir.path()});
+    std::vector<std::string> command{"env",
+                                     display.variable(),
+                                     "SDL_VIDEODRIVER=x11",
+                                     "SDL_AUDIODRIVER=dummy",
+                                     builtProgram("rokuzane"),
+                                     "--data-dir",
+                                     dataDir.path()};
+    command.insert(command.end(), options.begin(), options.end());
+    return Process(std::move(command));
 }
 
 double processorSeconds(const Process& process)
@@ -136,5 +147,38 @@ void tourInAWindow(benchmark::State& state)
         state.SkipWithError("the tour did not reach the costume room");
 }
 BENCHMARK(tourInAWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// A minute of the late game left to itself, drawn whole and drawn by regions: two launchers at the
+// same time, each on a display of its own, so that a busy machine weighs on both alike.
+void minuteInAWindow(benchmark::State& state)
+{
+    const TemporaryFolder wholeData;
+    const TemporaryFolder regionData;
+    leaveLateSave(wholeData);
+    leaveLateSave(regionData);
+    const VirtualDisplay wholeDisplay(kLaptopScreen);
+    const VirtualDisplay regionDisplay(kLaptopScreen);
+    double wholeSeconds = 0;
+    double regionSeconds = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        Process whole = launch(wholeDisplay, wholeData, {"--whole-frames"});
+        Process regions = launch(regionDisplay, regionData);
+        std::this_thread::sleep_for(kTitleTime);
+        const double wholeBefore = processorSeconds(whole);
+        const double regionsBefore = processorSeconds(regions);
+        std::this_thread::sleep_for(kMinuteWatched);
+        wholeSeconds += processorSeconds(whole) - wholeBefore;
+        regionSeconds += processorSeconds(regions) - regionsBefore;
+        if (whole.hasEnded() || regions.hasEnded()) {
+            state.SkipWithError("a launcher ended early");
+            return;
+        }
+    }
+    const double minutes = static_cast<double>(state.iterations()) * kMinuteWatched.count() / 60;
+    state.counters["wholeCpuSecondsAMinute"] = wholeSeconds / minutes;
+    state.counters["regionCpuSecondsAMinute"] = regionSeconds / minutes;
+    state.counters["regionsAgainstWhole"] = regionSeconds / wholeSeconds;
+}
+BENCHMARK(minuteInAWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

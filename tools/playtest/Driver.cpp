@@ -167,6 +167,8 @@ void Driver::step()
     http().waitUntilIdle();
     const double interval = engine().frameInterval();
     engine().step(static_cast<float>(interval));
+    if (frameWatcher_)
+        frameWatcher_();
     secondsUnwatched_ += interval;
     if (secondsUnwatched_ >= kSecondsBetweenWatches)
         watch();
@@ -317,6 +319,11 @@ void Driver::collectMissingResources()
 void Driver::setWatcher(std::function<void()> watcher)
 {
     watcher_ = std::move(watcher);
+}
+
+void Driver::setFrameWatcher(std::function<void()> watcher)
+{
+    frameWatcher_ = std::move(watcher);
 }
 
 void Driver::watch()

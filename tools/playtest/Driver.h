@@ -83,6 +83,8 @@ public:
     std::vector<std::string> takeMissingResources();
     // `watcher` is called after every input and wait, and once a simulated second.
     void setWatcher(std::function<void()> watcher);
+    // `watcher` is called after every frame.
+    void setFrameWatcher(std::function<void()> watcher);
 
     engine::Engine& engine();
     const std::string& dataDir() const { return options_.dataDir; }
@@ -102,6 +104,7 @@ private:
     bool launched_ = false;
 
     std::function<void()> watcher_;
+    std::function<void()> frameWatcher_;
     double secondsUnwatched_ = 0;
     std::vector<std::string> missing_;
     std::size_t missingCollected_ = 0;

@@ -1,4 +1,4 @@
-// The four ways in which `soak` tries to break the game. Each plays one trial on the seed that it
+// The five ways in which `soak` tries to break the game. Each plays one trial on the seed that it
 // is given, prints a line on what it did, and returns false after printing a failure.
 #pragma once
 
@@ -17,5 +17,10 @@ bool runMutations(const Setup& setup, int cases);
 
 // Life after life in one process, in which nodes, textures and memory must stay flat.
 bool runEndurance(const Setup& setup, int lives, int minutesPerLife);
+
+// Plays a course with every frame drawn both by regions and whole, which must not differ in one
+// pixel. The length is the floor of a climb, the visits to the costume room or the monkey's inputs.
+bool runFrames(const Setup& setup, const std::string& course, int length);
+std::vector<std::string> frameCourses();
 
 } // namespace soak

@@ -16,6 +16,8 @@ int main(int argc, char** argv)
     int cases = 20;
     int lives = 48;
     int minutes = 30;
+    std::string course = "monkey";
+    int length = 100;
 
     CLI::App commandLine("Tries to break Rokuzane, without a display.", "soak");
     commandLine.set_help_flag();
@@ -52,6 +54,13 @@ int main(int argc, char** argv)
     });
     addSize(command, "--lives", lives, "Revivals in a trial");
     addSize(command, "--minutes", minutes, "Simulated minutes in a life");
+
+    command = addCommand("frames", "Every frame drawn by regions as it is drawn whole",
+                         [&](const auto& setup) { return soak::runFrames(setup, course, length); });
+    command->add_option("--course", course, "What to play")
+        ->check(CLI::IsMember(soak::frameCourses()));
+    addSize(command, "--length", length,
+            "The floor to climb to, the visits to the costume room or the inputs");
 
     CLI11_PARSE(commandLine, argc, argv);
     const std::string name = commandLine.get_subcommands().front()->get_name();
