@@ -3,25 +3,72 @@
 #include "engine/Stage.h"
 #include "jni/ApplicationHook.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
 
 namespace desktop {
+namespace {
+
+// Far more than all the settings there are: a bigger file is something else.
+constexpr std::size_t kLongestSettingsFile = 1 << 20;
+constexpr const char* kLongestSettingsText = "1 MiB";
+
+// An open file that closes with the object.
+struct OpenFile {
+    explicit OpenFile(int opened) : descriptor(opened) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    int descriptor;
+};
+
+// The whole of a small file, or of what a pipe brings. Nothing larger is read, so that neither a
+// huge file nor an endless device can fill the memory.
+std::string readSettingsFile(const std::string& file)
+{
+    const auto refuse = [&file](const std::string& reason) {
+        return std::runtime_error("cannot use the settings file " + file + ": " + reason);
+    };
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const OpenFile opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (opened.descriptor < 0 || fstat(opened.descriptor, &status) != 0 ||
+        S_ISDIR(status.st_mode) || fcntl(opened.descriptor, F_SETFL, 0) != 0)
+        throw refuse("it can't be read");
+
+    // One byte more than the bound tells a file that is too large, or grew as it was read.
+    std::string text(kLongestSettingsFile + 1, '\0');
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t read = ::read(opened.descriptor, &text[length], text.size() - length);
+        if (read == 0)
+            break;
+        if (read < 0 && errno != EINTR)
+            throw refuse("it can't be read");
+        length += read > 0 ? static_cast<std::size_t>(read) : 0;
+    }
+    if (length > kLongestSettingsFile)
+        throw refuse(std::string("it is larger than ") + kLongestSettingsText);
+    text.resize(length);
+    return text;
+}
+
+} // namespace
 
 Device::SettingsInForce::SettingsInForce(const std::string& file)
 {
     if (file.empty())
         return;
-    const std::string unusable = "cannot use the settings file " + file + ": ";
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream || std::filesystem::is_directory(file))
-        throw std::runtime_error(unusable + "it can't be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (const auto fault = Settings::current().load(text.str()))
-        throw std::runtime_error(unusable + *fault);
+    if (const auto fault = Settings::current().load(readSettingsFile(file)))
+        throw std::runtime_error("cannot use the settings file " + file + ": " + *fault);
 }
 
 Device::SettingsInForce::~SettingsInForce()

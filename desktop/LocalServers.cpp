@@ -1,11 +1,11 @@
 #include "desktop/LocalServers.h"
 
 #include "Classes/Settings.h"
+#include "desktop/BoundedServer.h"
 #include "desktop/ServerPages.h"
 
-#include <httplib.h>
-
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace desktop {
@@ -19,6 +19,32 @@ constexpr std::size_t kLongestBody = 1U << 20;
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
+
+// A caller gets this long to send its request, and then this long to take the answer.
+constexpr std::chrono::seconds kTimeToAsk{5};
+constexpr std::chrono::seconds kTimeToAnswer{5};
+// Enough that a few slow callers leave room for the game's own.
+constexpr std::size_t kWorkers = 4;
+
+// The pages, for one worker at a time.
+class SharedPages {
+public:
+    SharedPages(const std::filesystem::path& dataDir, std::string_view cipherKey,
+                const engine::Clock& clock)
+        : pages_(dataDir, cipherKey, clock)
+    {}
+
+    template <class Page>
+    ServerPages::Answer operator()(Page page)
+    {
+        const std::scoped_lock lock(mutex_);
+        return page(pages_);
+    }
+
+private:
+    ServerPages pages_;
+    std::mutex mutex_;
+};
 
 void respond(Response& response, const ServerPages::Answer& answer)
 {
@@ -48,43 +74,49 @@ httplib::Server::HandlerWithContentReader formPage(Page page)
     };
 }
 
-void addRoutes(httplib::Server& server, ServerPages& pages)
+void addRoutes(httplib::Server& server, SharedPages& shared)
 {
     // The newest version is the one that is running, so no update is ever offered.
     server.Get(R"(/inapp/gamerokuzane/version\.php)",
                [](const Request&, Response& response) { respond(response, ROKUZANE_VERSION); });
     server.Post(
-        R"(/inapp/gamerokuzane/coupon_receive\.php)", formPage([&pages](const Request& form) {
-            return pages.coupon(form.get_param_value("coupon"), form.get_param_value("valid"));
+        R"(/inapp/gamerokuzane/coupon_receive\.php)", formPage([&shared](const Request& form) {
+            return shared([&form](ServerPages& pages) {
+                return pages.coupon(form.get_param_value("coupon"), form.get_param_value("valid"));
+            });
         }));
 
     server.Get("/google_game/couponnew/[^/]*",
                [](const Request&, Response& response) { respond(response, "1"); });
-    server.Post("/google_game/save", formPage([&pages](const Request& form) {
-                    return pages.save(form.get_param_value("_data"));
+    server.Post("/google_game/save", formPage([&shared](const Request& form) {
+                    return shared([&form](ServerPages& pages) {
+                        return pages.save(form.get_param_value("_data"));
+                    });
                 }));
     // The path is matched after decoding, when the id may hold any character.
-    server.Get(R"(/google_game/load/([\s\S]*))",
-               [&pages](const Request& request, Response& response) {
-                   respond(response, pages.load(request.matches[1]));
-               });
-    server.Post("/google_game/v3/daily", formPage([&pages](const Request& form) {
-                    return pages.daily(form.get_param_value("_data"));
+    server.Get(R"(/google_game/load/([\s\S]*))", [&shared](const Request& request,
+                                                           Response& response) {
+        respond(response,
+                shared([&request](ServerPages& pages) { return pages.load(request.matches[1]); }));
+    });
+    server.Post("/google_game/v3/daily", formPage([&shared](const Request& form) {
+                    return shared([&form](ServerPages& pages) {
+                        return pages.daily(form.get_param_value("_data"));
+                    });
                 }));
 }
 
 } // namespace
 
-// One thread accepts and one answers, so the pages need no lock. Both sleep while nobody calls.
+// One thread accepts and a few answer. All of them sleep while nobody calls.
 class LocalServers::Listener {
 public:
     explicit Listener(const std::filesystem::path& dataDir)
         : pages_(dataDir, Settings::current().cipherKey, engine::wallClock())
     {
-        server_.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(1).release(); };
-        // A connection left open would hold up the next caller, and the end of the game.
-        server_.set_keep_alive_max_count(1);
-        server_.set_keep_alive_timeout(1);
+        server_.new_task_queue = [] {
+            return std::make_unique<httplib::ThreadPool>(kWorkers).release();
+        };
         // By default the library lets other programs share the port.
         server_.set_socket_options([](socket_t) {});
         server_.set_tcp_nodelay(true);
@@ -107,7 +139,7 @@ public:
         // A server that has not begun to listen would miss the order to stop.
         while (!server_.is_running() && !hasEnded_)
             std::this_thread::yield();
-        server_.stop();
+        server_.stopNow();
         thread_.join();
     }
 
@@ -118,8 +150,8 @@ public:
     }
 
 private:
-    ServerPages pages_;
-    httplib::Server server_;
+    SharedPages pages_;
+    BoundedServer server_{kTimeToAsk, kTimeToAnswer};
     int port_ = -1;
     std::atomic<bool> hasEnded_ = false;
     std::thread thread_;

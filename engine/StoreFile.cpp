@@ -1,9 +1,15 @@
 #include "engine/StoreFile.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -27,6 +33,26 @@ void bindText(sqlite3_stmt* statement, int parameter, const std::string& text)
     sqlite3_bind_text64(statement, parameter, text.data(), text.size(), nullptr, SQLITE_UTF8);
 }
 
+// The files that SQLite may make beside the save.
+constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+
+// How a failure to open, read or write the save is told, when the fault is not the save's.
+std::optional<std::string> diskTrouble(int result, int systemError,
+                                       const std::filesystem::path& folder)
+{
+    const int primary = result & 0xff;
+    if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
+        return "the disk is full";
+    if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR)
+        return std::nullopt;
+    // SQLite tries again to read only, and keeps the error of that instead, so ask the folder.
+    if (access(folder.c_str(), W_OK) != 0)
+        return "the folder cannot be written";
+    if (primary == SQLITE_READONLY || systemError == EACCES || systemError == EPERM)
+        return "the save cannot be written";
+    return std::nullopt;
+}
+
 } // namespace
 
 void StoreFile::Closer::operator()(sqlite3* database) const
@@ -43,25 +69,66 @@ StoreFile::StoreFile(std::string path, bool durable) : path_(std::move(path)), d
 
 Store::Values StoreFile::load()
 {
+    // What was not there before is taken away again if the save is refused.
+    std::vector<std::string> made;
+    for (const char* companion : kCompanions) {
+        if (access((path_ + companion).c_str(), F_OK) != 0)
+            made.push_back(path_ + companion);
+    }
+    isNewFile_ = access(path_.c_str(), F_OK) != 0;
+    if (isNewFile_)
+        made.push_back(path_);
+    try {
+        return open();
+    } catch (const std::runtime_error&) {
+        upsert_.reset();
+        database_.reset();
+        for (const std::string& file : made) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
+        throw;
+    }
+}
+
+Store::Values StoreFile::open()
+{
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(path_.c_str(), &database);
     database_.reset(database);
     if (!check(opened, SQLITE_OK))
-        refuse(lastError_);
+        refuseFailure();
 
     // Until the file has proved sound, even closing it must not write to it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (queryText("PRAGMA quick_check") != "ok")
         refuse("it is damaged");
-    const bool isNew = queryText("SELECT count(*) FROM sqlite_schema") == "0";
-    Store::Values values = isNew ? Store::Values{} : readEntries();
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    const bool isEmpty = queryText("SELECT count(*) FROM sqlite_schema") == "0";
+    Store::Values values = isEmpty ? Store::Values{} : readEntries();
 
-    if (!execute(durable_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF") ||
-        !execute("PRAGMA journal_mode = WAL") || !execute(kCreateTable))
-        refuse(lastError_);
+    if (!execute(durable_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF"))
+        refuseFailure();
+    // A save that is only read keeps its journal: the game may yet refuse it. A new one is made
+    // whole at once, which proves that the disk takes it.
+    isInWal_ = queryText("PRAGMA journal_mode") == "wal";
+    if (isEmpty && (!turnToWal() || !execute(kCreateTable)))
+        refuseFailure();
     upsert_ = prepare("INSERT OR REPLACE INTO entries VALUES (?, ?, ?)");
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return values;
+}
+
+bool StoreFile::turnToWal()
+{
+    if (isInWal_)
+        return true;
+    sqlite3_stmt* turn = nullptr;
+    if (check(sqlite3_prepare_v2(database_.get(), "PRAGMA journal_mode = WAL", -1, &turn, nullptr),
+              SQLITE_OK)) {
+        const Statement owned(turn);
+        isInWal_ = check(sqlite3_step(turn), SQLITE_ROW) && columnText(turn, 0) == "wal";
+    }
+    return isInWal_;
 }
 
 Store::Values StoreFile::readEntries()
@@ -86,7 +153,7 @@ Store::Values StoreFile::readEntries()
         }
     }
     if (!check(result, SQLITE_DONE))
-        refuse(lastError_);
+        refuseFailure();
     return values;
 }
 
@@ -95,6 +162,8 @@ bool StoreFile::write(const std::set<const Store::Values::value_type*>& entries)
     const auto writeOne = [this](const auto* entry) {
         return writeEntry(entry->first, entry->second);
     };
+    // Should the log not be had yet, the write goes through the old journal, as safely.
+    turnToWal();
     if (execute("BEGIN IMMEDIATE") && std::ranges::all_of(entries, writeOne) && execute("COMMIT"))
         return true;
     if (sqlite3_get_autocommit(database_.get()) == 0)
@@ -131,7 +200,7 @@ StoreFile::Statement StoreFile::prepare(const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
     if (!check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr), SQLITE_OK))
-        refuse(lastError_);
+        refuseFailure();
     return Statement(statement);
 }
 
@@ -139,7 +208,7 @@ std::string StoreFile::queryText(const char* sql)
 {
     const Statement query = prepare(sql);
     if (!check(sqlite3_step(query.get()), SQLITE_ROW))
-        refuse(lastError_);
+        refuseFailure();
     return columnText(query.get(), 0);
 }
 
@@ -150,8 +219,11 @@ bool StoreFile::execute(const char* sql)
 
 bool StoreFile::check(int result, int expected)
 {
-    if (result != expected)
+    if (result != expected) {
         lastError_ = sqlite3_errmsg(database_.get());
+        lastResult_ = sqlite3_extended_errcode(database_.get());
+        lastSystemError_ = sqlite3_system_errno(database_.get());
+    }
     return result == expected;
 }
 
@@ -159,6 +231,17 @@ void StoreFile::refuse(const std::string& reason) const
 {
     throw std::runtime_error("cannot read the save " + path_ + " (" + reason +
                              "); it was left as it is");
+}
+
+// A trouble of the disk is told as such, since the save itself may well be sound.
+void StoreFile::refuseFailure() const
+{
+    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    if (const auto trouble = diskTrouble(lastResult_, lastSystemError_, folder)) {
+        throw std::runtime_error("cannot keep the save in " + folder.string() + ": " + *trouble +
+                                 (isNewFile_ ? "" : "; the save was left as it is"));
+    }
+    refuse(lastError_);
 }
 
 } // namespace engine

@@ -14,8 +14,9 @@ public:
     // A file that is not `durable` never waits for the disk, which suits a simulated run.
     StoreFile(std::string path, bool durable);
 
-    // Opens the file, or creates it. Throws std::runtime_error when it can't be read, and then
-    // leaves it as it was.
+    // Opens the file, or creates it. Throws std::runtime_error when it can't be read or written,
+    // and then leaves it as it was, or takes away what it made. The message says whether the
+    // disk is full, or the folder or the file can't be written.
     Store::Values load();
 
     // Writes all of the entries or none.
@@ -31,17 +32,26 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    Store::Values open();
     Store::Values readEntries();
+    // The log is taken on at the first write, or when the file is made.
+    bool turnToWal();
     bool writeEntry(const std::string& key, const Store::Value& value);
     Statement prepare(const char* sql);
     std::string queryText(const char* sql);
     bool execute(const char* sql);
     bool check(int result, int expected);
     [[noreturn]] void refuse(const std::string& reason) const;
+    // For the last call that failed.
+    [[noreturn]] void refuseFailure() const;
 
     std::string path_;
     bool durable_;
     std::string lastError_;
+    int lastResult_ = 0;
+    int lastSystemError_ = 0;
+    bool isNewFile_ = false;
+    bool isInWal_ = false;
     std::unique_ptr<sqlite3, Closer> database_;
     Statement upsert_;
 };

@@ -7,7 +7,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 using playtest::builtProgram;
 using playtest::eventually;
@@ -68,10 +74,16 @@ TEST_F(LauncherTest, AnswersHelpAndVersionWithoutADisplay)
 TEST_F(LauncherTest, BadInputGetsOneClearLine)
 {
     writeFile(home / "broken.json", "{\"gameServer\": ");
+    mkfifo((home / "pipe.json").c_str(), S_IRUSR | S_IWUSR);
+    writeFile(home / "huge.json", "{}");
+    std::filesystem::resize_file(home / "huge.json", 64 << 20); // taking no room on the disk
     expectRefusal({"--fullscreen"}, "--fullscreen");
     expectRefusal({"--data-dir"}, "--data-dir");
     expectRefusal({"--settings", home / "absent.json"}, "absent.json");
     expectRefusal({"--settings", home / "broken.json"}, "broken.json");
+    expectRefusal({"--settings", home / "pipe.json"}, "pipe.json: it is not a regular file");
+    expectRefusal({"--settings", "/dev/zero"}, "/dev/zero: it is not a regular file");
+    expectRefusal({"--settings", home / "huge.json"}, "huge.json: it is larger than 1 MiB");
     expectRefusal({"--data-dir", home / "broken.json"}, "cannot use the data folder");
     expectRefusal({}, "no display");
 
@@ -89,6 +101,58 @@ TEST_F(LauncherTest, ASaveThatCannotBeReadIsNeverPlayedOver)
     writeFile(saveFile, "scribbles all over the save");
     expectRefusal({}, "cannot read the save");
     EXPECT_EQ(readFile(saveFile), "scribbles all over the save");
+}
+
+// An X server that lets the game connect, and then never says a word.
+class SilentDisplay {
+public:
+    SilentDisplay()
+    {
+        const int firstPort = 6000; // that of display 0
+        for (number_ = 40; number_ < 100; ++number_) {
+            sockaddr_in address{.sin_family = AF_INET,
+                                .sin_port = htons(firstPort + number_),
+                                .sin_addr = {.s_addr = htonl(INADDR_LOOPBACK)},
+                                .sin_zero = {}};
+            if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                break;
+        }
+        listen(socket_, 1);
+    }
+    SilentDisplay(const SilentDisplay&) = delete;
+    SilentDisplay& operator=(const SilentDisplay&) = delete;
+    ~SilentDisplay()
+    {
+        close(client_);
+        close(socket_);
+    }
+
+    std::string variable() const { return "DISPLAY=127.0.0.1:" + std::to_string(number_); }
+
+    bool isConnected()
+    {
+        if (client_ < 0)
+            client_ = accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK);
+        return client_ >= 0;
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int client_ = -1;
+    int number_ = 0;
+};
+
+TEST_F(LauncherTest, ASignalBeforeTheGameRunsEndsTheStartAtOnceAndLeavesTheSave)
+{
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    const std::string save = readFile(saveFile);
+    SilentDisplay display;
+    Process game = launch({}, {display.variable()});
+    ASSERT_TRUE(eventually([&] { return display.isConnected() || game.hasEnded(); }));
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_TRUE(readFile(saveFile) == save);
 }
 
 // The same, on an X server of its own.

@@ -7,10 +7,17 @@
 #include "engine/Engine.h"
 #include "tools/playtest/TemporaryFolder.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace testing;
 
@@ -20,6 +27,70 @@ constexpr char kSave[] = "/google_game/save";
 constexpr char kDaily[] = "/google_game/v3/daily";
 constexpr char kCoupon[] = "/inapp/gamerokuzane/coupon_receive.php";
 constexpr int kDay = 24 * 60 * 60;
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// A caller that sends its request one header line every two seconds, for half a minute unless the
+// server hangs up first.
+class SlowClient {
+public:
+    explicit SlowClient(const std::string& address)
+    {
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        server.sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)));
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+        thread_ = std::thread([this] { dripUntilCut(); });
+    }
+    SlowClient(const SlowClient&) = delete;
+    SlowClient& operator=(const SlowClient&) = delete;
+    ~SlowClient()
+    {
+        if (thread_.joinable())
+            thread_.join();
+        close(socket_);
+    }
+
+    // When the server hung up, counted from the first line; none if it waited it out.
+    std::optional<Clock::duration> cutAfter()
+    {
+        if (thread_.joinable())
+            thread_.join();
+        return cutAfter_;
+    }
+
+private:
+    void dripUntilCut()
+    {
+        const auto start = Clock::now();
+        std::string line = "GET /google_game/couponnew/1.0.0 HTTP/1.1\r\n";
+        for (int sent = 0; Clock::now() - start < 30s; ++sent) {
+            send(socket_, line.data(), line.size(), MSG_NOSIGNAL);
+            line = "X-Line-" + std::to_string(sent) + ": still coming\r\n";
+            pollfd reply{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (poll(&reply, 1, 2000) > 0 && !drain()) {
+                cutAfter_ = Clock::now() - start;
+                return;
+            }
+        }
+    }
+
+    // False once the server has hung up.
+    bool drain() const
+    {
+        char bytes[256];
+        while (true) {
+            const ssize_t read = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (read <= 0)
+                return read < 0 && errno == EAGAIN;
+        }
+    }
+
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::optional<Clock::duration> cutAfter_;
+    std::thread thread_;
+};
 
 class LocalServersTest : public Test {
 protected:
@@ -133,6 +204,25 @@ TEST_F(LocalServersTest, CouponsAreAnsweredInCipherWithTheStampSent)
     EXPECT_EQ(redeem("ROKUZANE"),
               R"({"_received":1,"_type":3,"_count":300,"_code":"ROKUZANE","_valid":"9,7,14"})");
     EXPECT_EQ(redeem("NOSUCHCODE"), R"({"_received":0})");
+}
+
+TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
+{
+    const std::string address = Settings::current().gameServer;
+    SlowClient first(address);
+    SlowClient second(address);
+    std::this_thread::sleep_for(500ms); // not needed for the outcome, only to have them begun
+    const auto asked = Clock::now();
+    EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1");
+    EXPECT_LT(Clock::now() - asked, 10s);
+    EXPECT_LT(first.cutAfter().value_or(1h), 20s);
+
+    SlowClient third(address);
+    std::this_thread::sleep_for(500ms);
+    const auto stopped = Clock::now();
+    servers.reset();
+    EXPECT_LT(Clock::now() - stopped, 10s);
+    EXPECT_LT(third.cutAfter().value_or(1h), 20s);
 }
 
 TEST_F(LocalServersTest, AttendancePaysOncePerCalendarDayAndACycleRaisesTheVipLevel)

@@ -7,9 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 #include <climits>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -37,6 +41,50 @@ protected:
     playtest::TemporaryFolder folder;
     const EngineOptions options{.dataDir = folder / "data", .simulated = false};
     const std::string saveFile = folder / "data/save.db";
+};
+
+std::set<std::string> namesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+// A small disk of its own, which a test may fill or make read-only. Mounting one takes root.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::string path)
+        : path_(std::move(path)), isMounted_(mount("tmpfs", path_.c_str(), "tmpfs", 0, kSize) == 0)
+    {}
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk()
+    {
+        if (isMounted_)
+            umount2(path_.c_str(), MNT_DETACH);
+    }
+
+    bool isMounted() const { return isMounted_; }
+
+    void fill() const
+    {
+        std::ofstream filler(path_ + "/filler", std::ios::binary);
+        const std::string block(4096, '\0');
+        while (filler.write(block.data(), block.size()).flush())
+            ;
+    }
+
+    void makeReadOnly() const
+    {
+        ASSERT_EQ(mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, kSize), 0);
+    }
+
+private:
+    static constexpr const char* kSize = "size=256k";
+
+    std::string path_;
+    bool isMounted_;
 };
 
 TEST_F(StoreTest, KeepsEachValueWithItsTypeAcrossLaunches)
@@ -130,6 +178,59 @@ TEST_F(StoreTest, ASaveThatCannotBeReadIsRefusedAndLeftAlone)
         EXPECT_THAT([this] { Engine{options}; },
                     ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
         EXPECT_TRUE(readFile(saveFile) == bytes);
+        EXPECT_THAT(namesIn(folder / "data"), testing::ElementsAre("save.db"));
+    }
+}
+
+TEST_F(StoreTest, ASaveThatIsOnlyReadKeepsItsJournalUntilTheFirstWrite)
+{
+    {
+        const Engine engine(options);
+        store().setInt("gems", 7);
+    }
+    Connection(saveFile).execute("PRAGMA journal_mode = DELETE");
+    const std::string unlogged = readFile(saveFile);
+    {
+        const Engine engine(options);
+        EXPECT_EQ(store().getInt("gems"), 7);
+    }
+    EXPECT_TRUE(readFile(saveFile) == unlogged);
+    {
+        const Engine engine(options);
+        store().setInt("gems", 8);
+    }
+    EXPECT_NE(readFile(saveFile).substr(18, 2), unlogged.substr(18, 2)); // the journal's mark
+    const Engine engine(options);
+    EXPECT_EQ(store().getInt("gems"), 8);
+}
+
+TEST_F(StoreTest, AFullOrReadOnlyDiskIsToldAndNothingIsLeftOfTheAttempt)
+{
+    struct Case {
+        bool hasSave;
+        bool isReadOnly;
+        const char* reason;
+    };
+    for (const Case& fault :
+         {Case{false, true, "the folder cannot be written"},
+          Case{true, true, "the folder cannot be written"}, Case{false, false, "the disk is full"},
+          Case{true, false, "the disk is full"}}) {
+        std::filesystem::create_directory(folder / "data");
+        const SmallDisk disk(folder / "data");
+        if (!disk.isMounted())
+            GTEST_SKIP() << "a disk of its own can't be mounted here";
+        if (fault.hasSave) {
+            const Engine engine(options);
+            store().setInt("gems", 7);
+        }
+        fault.isReadOnly ? disk.makeReadOnly() : disk.fill();
+        const auto names = namesIn(folder / "data");
+        const std::string save = fault.hasSave ? readFile(saveFile) : "";
+
+        EXPECT_THAT([this] { Engine{options}; },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(fault.reason)));
+        EXPECT_EQ(namesIn(folder / "data"), names) << fault.reason;
+        EXPECT_TRUE(!fault.hasSave || readFile(saveFile) == save) << fault.reason;
     }
 }
 
