@@ -28,15 +28,16 @@ std::string acceptedKey(const OruCrossData& entry)
     return OruUtils::format("%d_idx", entry.index);
 }
 
+// Any answer other than 200, an error page too, is logged with its status.
 bool hasBody(const HttpResponse& response)
 {
     if (response.status == 0)
         log("OruCrossTool !response");
-    else if (!response.succeeded)
-        log("OruCrossTool !response->isSucceed()");
-    else if (!response.isOk())
+    else if (response.status != 200)
         log(OruUtils::format("OruCrossTool response->getResponseCode() != 200 code : %ld",
                              response.status));
+    else if (!response.succeeded)
+        log("OruCrossTool !response->isSucceed()");
     return response.isOk() && !response.body.empty();
 }
 

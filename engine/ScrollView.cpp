@@ -54,6 +54,12 @@ void ScrollView::scrollTo(float distanceFromTop)
     moveContent(std::clamp(distanceFromTop, 0.0f, lastPosition()));
 }
 
+void ScrollView::scrollPast(float distanceFromTop)
+{
+    velocity_ = 0;
+    moveContent(std::max(distanceFromTop, 0.0f));
+}
+
 void ScrollView::setBounces(bool bounces)
 {
     bounces_ = bounces;

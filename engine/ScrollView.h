@@ -20,6 +20,9 @@ public:
     // content within its ends.
     float scrollPosition() const;
     void scrollTo(float distanceFromTop);
+    // The same, but a view that bounces may rest beyond the content's end, with room below the
+    // content, until the player drags it back.
+    void scrollPast(float distanceFromTop);
     void setBounces(bool bounces);
 
     // Public, so that a button inside may hand its touch on. They bear a touch that is begun twice

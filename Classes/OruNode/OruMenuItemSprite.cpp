@@ -71,7 +71,14 @@ bool OruMenuItemSprite::replaceImage(Image& slot, Image image, int tag, Vec2 anc
 void OruMenuItemSprite::selected()
 {
     OruMenuItem::selected();
-    updateImagesVisibility();
+    if (!normalImage_)
+        return;
+    if (disabledImage_)
+        disabledImage_->setVisible(false);
+    if (selectedImage_) {
+        normalImage_->setVisible(false);
+        selectedImage_->setVisible(true);
+    }
 }
 
 void OruMenuItemSprite::unselected()
@@ -82,18 +89,16 @@ void OruMenuItemSprite::unselected()
 
 void OruMenuItemSprite::setEnabled(bool enabled)
 {
+    if (enabled == isEnabled())
+        return;
     OruMenuItem::setEnabled(enabled);
     updateImagesVisibility();
 }
 
+// Only a press shows the selected image, so an item that is still held looks released after this.
 void OruMenuItemSprite::updateImagesVisibility()
 {
-    const Node* shown = normalImage_.get();
-    if (!isEnabled() && disabledImage_)
-        shown = disabledImage_.get();
-    else if (isEnabled() && isSelected() && selectedImage_)
-        shown = selectedImage_.get();
-
+    const Node* shown = !isEnabled() && disabledImage_ ? disabledImage_.get() : normalImage_.get();
     for (Node* image : {normalImage_.get(), selectedImage_.get(), disabledImage_.get()}) {
         if (image)
             image->setVisible(image == shown);

@@ -25,6 +25,9 @@ public:
     void setSelectedImage(Image image);
     void setDisabledImage(Image image);
 
+    // A press shows the selected image; anything else shows the normal one, or the disabled one
+    // while disabled. Asking for the state that the item already has changes nothing, not even the
+    // images, so a row that wants them put right sets the opposite state first.
     void selected() override;
     void unselected() override;
     void setEnabled(bool enabled) override;

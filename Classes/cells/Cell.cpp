@@ -61,6 +61,18 @@ void Cell::upgradeBtnEnable(bool enabled)
     }
 }
 
+void Cell::reapplyUpgradeEnable(bool enabled)
+{
+    upgradeBtnEnable(!enabled);
+    upgradeBtnEnable(enabled);
+}
+
+void Cell::reapplyEnabled(Button& button, bool enabled)
+{
+    button.setEnabled(!enabled);
+    button.setEnabled(enabled);
+}
+
 void Cell::startSchedule()
 {
     if (updateInterval_ == kEveryFrame)

@@ -19,6 +19,11 @@ public:
 
     // The button, with its currency icon greyed to match.
     void upgradeBtnEnable(bool enabled);
+    // The same at a check of the price, which puts the pictures right even when the state has not
+    // changed, by passing through the opposite one: a held button shows its normal picture again,
+    // and stays held.
+    void reapplyUpgradeEnable(bool enabled);
+    static void reapplyEnabled(Button& button, bool enabled);
 
     // The row's own check of its price. A row that has reached its last level stops it for good.
     void startSchedule();

@@ -51,7 +51,7 @@ bool CellArtifact::canBuy() const
 void CellArtifact::update(float seconds)
 {
     if (isCheckDue(seconds)) {
-        upgradeBtnEnable(canBuy());
+        reapplyUpgradeEnable(canBuy());
         if (isComplete()) {
             stopSchedule();
             return;

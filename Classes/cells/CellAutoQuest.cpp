@@ -77,9 +77,9 @@ std::string CellAutoQuest::goldPrice()
 
 void CellAutoQuest::update(float /*seconds*/)
 {
-    upgradeButton->setEnabled(canBuyWith(GOODS_GOLD));
+    reapplyEnabled(*upgradeButton, canBuyWith(GOODS_GOLD));
     // While the guide waits for the gold button, the question would open under its darkness.
-    gemButton->setEnabled(canBuyWith(GOODS_GEM) && !upgradeCallback);
+    reapplyEnabled(*gemButton, canBuyWith(GOODS_GEM) && !upgradeCallback);
 }
 
 void CellAutoQuest::onAskPopup()

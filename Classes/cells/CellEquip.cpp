@@ -34,9 +34,12 @@ bool CellEquip::canBuy() const
 
 void CellEquip::update(float /*seconds*/)
 {
-    upgradeBtnEnable(canBuy());
-    if (level >= kMaxEquipLevel)
+    if (level >= kMaxEquipLevel) {
+        upgradeBtnEnable(false);
         stopSchedule();
+        return;
+    }
+    reapplyUpgradeEnable(canBuy());
 }
 
 void CellEquip::onUpgrade()

@@ -73,7 +73,7 @@ bool CellPet::canBuy() const
 void CellPet::update(float /*seconds*/)
 {
     const bool free = isFree();
-    upgradeBtnEnable(free || canBuy());
+    reapplyUpgradeEnable(free || canBuy());
     if (free)
         drawButton();
     if (isComplete())

@@ -80,7 +80,7 @@ void CellQuest::update(float seconds)
             stopSchedule();
             return;
         }
-        upgradeButton->setEnabled(hasGold(upgradeMoney));
+        reapplyEnabled(*upgradeButton, hasGold(upgradeMoney));
     }
     repeatWhileHeld(seconds, [this] { onUpgrade(); });
 }

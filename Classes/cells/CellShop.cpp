@@ -125,7 +125,10 @@ void CellShop::countCooldown()
     const Video& video = *videoOf(cellType);
     const std::int64_t seconds = (userInfo().*video.cooldown)();
     const bool ready = seconds <= 0;
-    upgradeBtnEnable(ready);
+    if (ready)
+        reapplyUpgradeEnable(true);
+    else
+        upgradeBtnEnable(false);
     priceLabel->setVisible(!ready);
     if (!ready) {
         priceLabel->setText(OruUtils::clockText(seconds));

@@ -45,7 +45,7 @@ bool CellCostume::isAffordable() const
 
 void CellCostume::update(float /*seconds*/)
 {
-    upgradeBtnEnable(isAffordable());
+    reapplyUpgradeEnable(isAffordable());
 }
 
 void CellCostume::drawCostume()

@@ -123,9 +123,8 @@ void HelloWorld::onMenuSwitch(OruNode::OruMenuItem& sender)
         userInfo().setSpeechBubble(on);
         hero->showTalk(on);
     }
-    auto& button = dynamic_cast<Button&>(sender);
-    button.setNormalImage(make<Sprite>(entry.currentPicture()));
-    button.setSelectedImage(make<Sprite>(entry.currentPicture()));
+    // The pressed look stays the one that the menu opened with.
+    dynamic_cast<Button&>(sender).setNormalImage(make<Sprite>(entry.currentPicture()));
 }
 
 void HelloWorld::showQuit()

@@ -17,14 +17,15 @@ namespace {
 using namespace StoreKey;
 using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
-// An enciphered value, which travels as plain text. Empty, it is left out of the document.
+// An enciphered value, which travels as plain text. Empty, it is left out of the document. Where
+// the record reads it, the document holds what the record makes of it.
 struct Deciphered {
     EncipheredValue stored;
-    std::string_view whenAbsent{};
+    std::string (*fromRecord)() = nullptr;
     bool restored = true;
     std::string_view key = stored.key;
 
-    std::string get() const { return stored.find().value_or(std::string(whenAbsent)); }
+    std::string get() const { return fromRecord ? fromRecord() : stored.getText(); }
     void set(std::string_view text) const
     {
         if (restored)
@@ -57,9 +58,9 @@ constexpr Member kMembers[] = {
     Deciphered{kCostumesWorn},
     Deciphered{kCostumesOwned},
     Deciphered{kGold},
-    Deciphered{kKeys, "0"},
-    Deciphered{kGems, "0"},
-    Deciphered{kFloor, "1"},
+    Deciphered{kKeys, [] { return std::to_string(Model::UserInfo::getInstance()->getKey()); }},
+    Deciphered{kGems, [] { return std::to_string(Model::UserInfo::getInstance()->getGem()); }},
+    Deciphered{kFloor, [] { return std::to_string(Model::UserInfo::getInstance()->getFloor()); }},
     Deciphered{kFloorStep},
     Deciphered{kEquip},
     Deciphered{kEquipLevel},

@@ -34,6 +34,8 @@ constexpr E_ARTIFACT kArtifactOrder[] = {
 // The lists open at the player's current row, but no lower than these.
 constexpr int kLowestTopQuest = 22;
 constexpr int kLowestTopWeapon = 50;
+// After a purchase the weapons follow the player one row further, past the end of the list.
+constexpr int kLowestTopWeaponBought = 51;
 
 void scrollToRow(ScrollView& list, int rowNumber)
 {
@@ -199,7 +201,9 @@ void HelloWorld::reDrawEquip()
         row->setSpend(true);
         row->drawUpgrade();
     }
-    scrollToRow(*tabViews[EQUIP], userInfo().getEquip());
+    tabViews[EQUIP]->scrollPast(
+        static_cast<float>(std::min<int>(userInfo().getEquip(), kLowestTopWeaponBought) - 1) *
+        kRowHeight);
 }
 
 void HelloWorld::reDrawEquipAndQuest()

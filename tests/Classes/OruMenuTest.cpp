@@ -139,6 +139,27 @@ TEST_F(OruMenuTest, AHeldItemStaysHeldWhileItIsDisabledButDoesNotFire)
     EXPECT_EQ(fired, "");
 }
 
+TEST_F(OruMenuTest, OnlyAChangeOfStateRedrawsAndEnabledShowsTheNormalImage)
+{
+    a->getNormalImage()->setVisible(false);
+    a->setEnabled(true);
+    EXPECT_EQ(look(*a), "");
+    a->setEnabled(false);
+    a->getNormalImage()->setVisible(true);
+    a->setEnabled(false);
+    EXPECT_EQ(look(*a), "13");
+
+    // Passing through the opposite state gives a held item its normal image back.
+    a->setEnabled(true);
+    press(kA);
+    a->setEnabled(false);
+    a->setEnabled(true);
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_EQ(look(*a), "1");
+    lift(kA);
+    EXPECT_EQ(fired, "A");
+}
+
 TEST_F(OruMenuTest, ACallbackMayCloseItsOwnMenu)
 {
     a->setCallback([this, name = std::string(100, 'A')](OruMenuItem& item) {

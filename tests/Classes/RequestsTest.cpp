@@ -197,6 +197,33 @@ TEST_F(CrossPromotionTest, AListThatIsOffOrUnusableShowsAndStoresNothing)
     EXPECT_THAT(store().values(), IsEmpty());
 }
 
+TEST_F(CrossPromotionTest, EachFailedAnswerLogsOneLineThatSaysWhatWentWrong)
+{
+    server.serve("/created", "{}", 201);
+    server.serve("/broken", "{}", 500);
+    const std::pair<std::string, std::string> answers[] = {
+        {kRefusingAddress, "OruCrossTool !response"},
+        {server.address() + "/created",
+         "OruCrossTool response->getResponseCode() != 200 code : 201"},
+        {server.address() + "/missing",
+         "OruCrossTool response->getResponseCode() != 200 code : 404"},
+        {server.address() + "/broken",
+         "OruCrossTool response->getResponseCode() != 200 code : 500"},
+    };
+    for (const auto& [address, line] : answers) {
+        Settings::current().crossPromotionServer = address;
+        testing::internal::CaptureStderr();
+        OruCrossTool::RequestCrossData("game");
+        settle();
+        std::vector<std::string> logged;
+        for (const std::string& text :
+             OruUtils::split(testing::internal::GetCapturedStderr(), '\n'))
+            if (text.starts_with("OruCrossTool"))
+                logged.push_back(text);
+        EXPECT_THAT(logged, ElementsAre(line)) << address;
+    }
+}
+
 TEST_F(CrossPromotionTest, APictureThatFailsShowsNothing)
 {
     server.serve("/12", "not a picture");

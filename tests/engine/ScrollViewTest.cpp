@@ -77,6 +77,21 @@ TEST_F(ScrollViewTest, StretchesBeyondAnEndAndSpringsBack)
     EXPECT_EQ(table->scrollPosition(), 1700);
 }
 
+TEST_F(ScrollViewTest, RestsPastTheEndWhereItIsPutUntilItIsDragged)
+{
+    table->scrollPast(1800);
+    engine.runFor(1);
+    EXPECT_EQ(table->scrollPosition(), 1800);
+    drag(-20);
+    stage().touchUp({finger});
+    engine.runFor(3);
+    EXPECT_EQ(table->scrollPosition(), 1700);
+
+    table->setBounces(false);
+    table->scrollPast(1800);
+    EXPECT_EQ(table->scrollPosition(), 1700);
+}
+
 TEST_F(ScrollViewTest, BearsTouchesThatAreHandedOnOnlyInPart)
 {
     table->onTouchMoved({{50, 400}});

@@ -162,6 +162,26 @@ TEST_F(ListsTest, QuestsAndWeaponsOpenAtThePlayersRow)
     }
 }
 
+TEST_F(ListsTest, AfterBuyingAllTheWeaponsListShowsTheCurrentRowAtTheTopUpToRow51)
+{
+    const struct {
+        int weapon, topWeapon;
+    } cases[] = {{7, 7}, {50, 50}, {51, 51}, {53, 51}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.weapon);
+        game.close();
+        open(
+            "EQUIP",
+            {{"k_ab", std::string(60, '9')}, {"k_gh", std::to_string(each.weapon)}, {"k_hi", "1"}});
+        press(buyAll());
+        game.wait(0.5);
+        ASSERT_EQ(saved("k_gh") + "/" + saved("k_hi"), std::to_string(each.weapon) + "/5");
+        EXPECT_FLOAT_EQ(listAround(weapon(1))->scrollPosition(),
+                        static_cast<float>(each.topWeapon - 1) * ModelCell::kRowHeight);
+        EXPECT_TRUE(standsUnder(weapon(each.topWeapon), buyAll()));
+    }
+}
+
 TEST_F(ListsTest, TheArtifactsForRevivalsComeFirst)
 {
     open("ARTIFACT");

@@ -131,6 +131,33 @@ TEST_F(PurchaseTest, AHeldButtonBuysEverFasterAndOnceMoreOnRelease)
     EXPECT_EQ(quest(1).level, level + 4);
 }
 
+TEST_F(PurchaseTest, AHeldButtonLooksReleasedAtTheNextCheckAndGoesOnBuying)
+{
+    const std::pair<std::string, std::function<ModelCell::Cell&()>> heldRows[] = {
+        {"QUEST", []() -> ModelCell::Cell& { return quest(1); }},
+        {"ARTIFACT", []() -> ModelCell::Cell& { return artifact(1); }},
+    };
+    open("QUEST", {{"k_ab", "1000000000"}, {"k_bc", "1000000"}});
+    for (const auto& [tab, row] : heldRows) {
+        SCOPED_TRACE(tab);
+        game.tap(tab);
+        const Button& button = *row().upgradeButton;
+        const int level = row().level;
+        const engine::Vec2 point = reach(button);
+        game.fingerDown(point);
+        EXPECT_TRUE(button.getSelectedImage()->isVisible());
+        game.wait(0.25);
+        EXPECT_TRUE(button.isSelected());
+        EXPECT_TRUE(button.getNormalImage()->isVisible());
+        EXPECT_FALSE(button.getSelectedImage()->isVisible());
+        game.wait(1.2); // repeats at 0.5, 0.95 and 1.35 s
+        EXPECT_EQ(row().level, level + 3);
+        game.fingerUp(point);
+        game.frame();
+        EXPECT_EQ(row().level, level + 4);
+    }
+}
+
 TEST_F(PurchaseTest, AHoldStopsAtTheLastLevelOrTheLastKey)
 {
     open("ARTIFACT", {{"k_bc", "5395"}, {"k_fg", "0,0,0,0,0,0,8"}});

@@ -158,7 +158,7 @@ const Effect kEffects[] = {
      killGold, weapon(1), weapon(2)},
     {CheaperArtifacts, "カギで強化する秘宝の値段が#%引き", percentOff,
      artifactPrice(ARTIFACT_ATTACK_SPEED)},
-    {MoreAttendanceGems, "ログインボーナスの報酬が#%アップ", percentUp, attendanceGems},
+    {MoreAttendanceGems, "出席ボーナスの報酬が#%アップ", percentUp, attendanceGems},
     {AttackPerHandCostume, "手のコスチューム1つにつき攻撃力#%アップ", percentUpPer(2), blow},
 
     {MoveBoostOnRevival, "転生するたびに快速の靴を#秒もらえる", plus,

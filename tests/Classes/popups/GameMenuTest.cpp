@@ -3,6 +3,7 @@
 #include "Classes/scene/HelloWorld.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/Sprite.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/WatchedActivity.h"
 
@@ -137,6 +138,44 @@ TEST_F(GameMenuTest, ItsSwitchesActAtOnceAndOutlastARestart)
     EXPECT_EQ(audio().music(), "Sound/bgm_prison.mp3");
     EXPECT_TRUE(StoreKey::kEffectsOn.get());
     EXPECT_DOUBLE_EQ(game.engine().frameInterval(), 1.0 / 60);
+}
+
+const Button* findButton(const engine::Node& node, std::string_view name)
+{
+    if (const auto* button = dynamic_cast<const Button*>(&node); button && button->name() == name)
+        return button;
+    for (const auto& child : node.children()) {
+        if (const Button* found = findButton(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+std::string pathOf(const engine::Handle<engine::Node>& image)
+{
+    return dynamic_cast<const engine::Sprite&>(*image).texture()->path();
+}
+
+TEST_F(GameMenuTest, ASwitchChangesOnlyTheNormalPictureOfItsButton)
+{
+    const struct {
+        std::string_view name;
+        std::string normal;
+        std::string selected;
+    } kSwitches[] = {
+        {"SOUND", "Assets/menu/btn_sound_off.png", "Assets/menu/btn_sound_on.png"},
+        {"BATTERY", "Assets/menu/btn_power_on.png", "Assets/menu/btn_power_off.png"},
+        {"SPEECH", "Assets/menu/btn_speech_off.png", "Assets/menu/btn_speech_on.png"},
+    };
+    game.tap("MENU");
+    for (const auto& entry : kSwitches) {
+        SCOPED_TRACE(entry.name);
+        game.tap(entry.name);
+        const Button* button = findButton(*HelloWorld::getInstance(), entry.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(pathOf(button->getNormalImage()), entry.normal);
+        EXPECT_EQ(pathOf(button->getSelectedImage()), entry.selected);
+    }
 }
 
 TEST_F(GameMenuTest, ThePictureTutorialCountsAsSeenWhenAButtonEndsIt)

@@ -239,6 +239,16 @@ TEST_F(CloudTest, ANewPlayersDocument)
 })");
 }
 
+TEST_F(CloudTest, TheCountsAndTheFloorAreWhatTheRecordMakesOfTheStore)
+{
+    store({{"k_bc", "12"}, {"k_cd", "oops"}, {"k_de", "-1"}});
+    relaunch();
+    const std::string document = DataManager::saveCloudData();
+    EXPECT_THAT(document, HasSubstr(R"("k_bc": "12")"));
+    EXPECT_THAT(document, HasSubstr(R"("k_cd": "0")"));
+    EXPECT_THAT(document, HasSubstr(R"("k_de": "1")"));
+}
+
 TEST_F(CloudTest, ALoadBringsBackAllButTheGemVideoCooldown)
 {
     Texts save = kSave;
