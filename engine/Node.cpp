@@ -320,22 +320,18 @@ void Node::clipChildren()
 
 void Node::draw(Canvas&) const {}
 
-void Node::walk(const View& outer, const Visitor& visit)
+View Node::viewWithin(const View& outer) const
 {
-    if (!isVisible())
-        return;
-    const View own{outer.toWorld * toParent(), outer.clip, multiply(outer.color, color_),
-                   multiply(outer.opacity, opacity_)};
+    return {outer.toWorld * toParent(), outer.clip, multiply(outer.color, color_),
+            multiply(outer.opacity, opacity_)};
+}
+
+View Node::viewOfChildren(const View& own) const
+{
     View inner = cascading_ ? own : View{own.toWorld, own.clip, kWhite, kOpaque};
     if (clips_)
         inner.clip = intersection(own.clip, own.toWorld.bounds({{}, size()}));
-
-    auto child = children_.begin();
-    for (; child != children_.end() && (*child)->z_ < 0; ++child)
-        (*child)->walk(inner, visit);
-    visit(*this, own);
-    for (; child != children_.end(); ++child)
-        (*child)->walk(inner, visit);
+    return inner;
 }
 
 // Actions and timers.

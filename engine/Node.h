@@ -11,6 +11,7 @@
 #include "engine/Geometry.h"
 #include "engine/Handle.h"
 #include "engine/Input.h"
+#include "engine/Transform.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,8 +24,6 @@ namespace engine {
 
 class Canvas;
 class Task;
-struct Transform;
-struct View;
 
 // Where a child goes: `addChild(coin, {.at = {10, 20}, .anchor = kLeft, .z = 3})`.
 // Whatever is not given stays as the child has it.
@@ -143,8 +142,6 @@ private:
     friend class Task;
     friend class TouchDispatcher;
 
-    using Visitor = std::function<void(Node&, const View&)>;
-
     void adopt(Handle<Node> child, const Placement& placement);
     void insert(Handle<Node> child);
     Handle<Node> takeFromParent();
@@ -156,8 +153,13 @@ private:
 
     Transform toParent() const;
     Transform worldTransform() const;
-    // Visits this node and its descendants, those that are visible, in draw order.
-    void walk(const View& outer, const Visitor& visit);
+    // Visits this node and its descendants, those that are visible, in draw order, each with its
+    // view: `visit(Node&, const View&)`.
+    template <class Visit>
+    void walk(const View& outer, Visit& visit);
+    // The view of the node within its parent's, and the one that it hands its children.
+    View viewWithin(const View& outer) const;
+    View viewOfChildren(const View& own) const;
 
     const std::uint64_t serial_; // never the same for two nodes of one run
     std::uint32_t look_ = 0;      // counts the changes to what `draw` paints
@@ -183,5 +185,20 @@ private:
     bool listensToKeys_ = false;
     bool retired_ = false; // of a scene that is on its way out
 };
+
+template <class Visit>
+void Node::walk(const View& outer, Visit& visit)
+{
+    if (!isVisible())
+        return;
+    const View own = viewWithin(outer);
+    const View inner = viewOfChildren(own);
+    auto child = children_.begin();
+    for (; child != children_.end() && (*child)->z_ < 0; ++child)
+        (*child)->walk(inner, visit);
+    visit(*this, own);
+    for (; child != children_.end(); ++child)
+        (*child)->walk(inner, visit);
+}
 
 } // namespace engine

@@ -52,16 +52,23 @@ void copyOut(const Bitmap& bitmap, PixelRect box, std::vector<Pixel>& pixels)
 }
 
 // Adds to `changed` the runs of rows in each column of `box` in which `now` differs from what
-// was there `before`.
+// was there `before`. Runs side by side that span the same rows go in as one.
 void addWhatChanged(const Bitmap& now, PixelRect box, const std::vector<Pixel>& before,
                     Regions& changed)
 {
     const int columns = (box.width + kCellWidth - 1) / kCellWidth;
     std::vector<int> runStart(columns, -1);
+    std::vector<PixelRect> runs;
     const auto endRun = [&](int column, int y) {
         const int x = box.x + column * kCellWidth;
-        changed.add({x, runStart[column], std::min(kCellWidth, box.right() - x),
-                     y - runStart[column]});
+        const PixelRect run{x, runStart[column], std::min(kCellWidth, box.right() - x),
+                            y - runStart[column]};
+        // The column before ends its runs just before this one.
+        if (!runs.empty() && runs.back().right() == run.x && runs.back().y == run.y &&
+            runs.back().height == run.height)
+            runs.back().width += run.width;
+        else
+            runs.push_back(run);
         runStart[column] = -1;
     };
     for (int y = box.y; y < box.bottom(); ++y) {
@@ -81,6 +88,8 @@ void addWhatChanged(const Bitmap& now, PixelRect box, const std::vector<Pixel>& 
         if (runStart[column] >= 0)
             endRun(column, box.bottom());
     }
+    for (const PixelRect& run : runs)
+        changed.add(run);
 }
 
 SDL_Rect toSdl(const PixelRect& box)

@@ -22,16 +22,17 @@ public:
     // The wanted pixels of the target's row `y`. Valid until the next call.
     const Pixel* row(int y);
 
-private:
-    // A mix of the source pixel at `index` and the next.
+    // What a target pixel at `place` along an axis is made of: a mix of the source pixel at
+    // `index` and, by `weight` out of kFullWeight, the next.
     struct Tap {
         int index = -1;
         std::uint32_t weight = 0;
 
         friend bool operator==(Tap, Tap) = default;
     };
-
     static Tap tapAt(int place, int targetLength, int sourceLength, bool flipped);
+
+private:
     void stretch(const Pixel* sourceRow);
 
     const Bitmap& bitmap_;

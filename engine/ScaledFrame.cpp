@@ -1,67 +1,99 @@
 #include "engine/ScaledFrame.h"
 
-#include "engine/Resampler.h"
+#include "engine/PixelRows.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
 
-// Beyond what the arithmetic needs, for the rounding of the scaler's own.
-constexpr int kSpareReach = 2;
-
-struct Span {
-    int start;
-    int end;
-};
-
-// The pixels along one axis of the target that read any of the source's from `start` to `end`.
-// A target pixel reads the source at (x + 0.5) / zoom - 0.5 and the pixel after.
-Span reach(Span source, int sourceLength, int targetLength)
+std::vector<Resampler::Tap> tapsAlong(int targetLength, int sourceLength)
 {
-    const double zoom = static_cast<double>(targetLength) / sourceLength;
-    const auto first = static_cast<int>(std::floor((source.start - 0.5) * zoom - 0.5));
-    const auto last = static_cast<int>(std::ceil((source.end + 0.5) * zoom - 0.5));
-    return {std::max(0, first - kSpareReach), std::min(targetLength, last + kSpareReach)};
+    std::vector<Resampler::Tap> taps(targetLength);
+    for (int place = 0; place < targetLength; ++place)
+        taps[place] = Resampler::tapAt(place, targetLength, sourceLength, false);
+    return taps;
 }
 
-void scale(const Bitmap& source, Bitmap& target, PixelRect part)
+// The places along an axis whose taps read a source pixel from `start` to `end`: the taps read
+// their index, and the one after.
+std::pair<int, int> readersOf(const std::vector<Resampler::Tap>& taps, int start, int end)
 {
-    Resampler resampler(source, source.bounds(), target.bounds(), part, {});
-    for (int y = part.y; y < part.bottom(); ++y)
-        std::copy_n(resampler.row(y), part.width, target.row(y) + part.x);
+    const auto byIndex = [](const Resampler::Tap& tap, int index) { return tap.index < index; };
+    const auto first = std::lower_bound(taps.begin(), taps.end(), start - 1, byIndex);
+    const auto last = std::lower_bound(first, taps.end(), end, byIndex);
+    return {static_cast<int>(first - taps.begin()), static_cast<int>(last - taps.begin())};
 }
 
 } // namespace
 
+void ScaledFrame::resize(const Bitmap& frame, int width, int height)
+{
+    picture_ = Bitmap(width, height);
+    frameWidth_ = frame.width();
+    frameHeight_ = frame.height();
+    across_ = tapsAlong(width, frameWidth_);
+    down_ = tapsAlong(height, frameHeight_);
+    weightsAcross_.resize(width);
+    std::transform(across_.begin(), across_.end(), weightsAcross_.begin(),
+                   [](const Resampler::Tap& tap) { return tap.weight; });
+    mixedRow_.resize(frameWidth_);
+    taken_.resize(width);
+    neighbours_.resize(width);
+}
+
+PixelRect ScaledFrame::reach(PixelRect part) const
+{
+    const auto [left, right] = readersOf(across_, part.x, part.right());
+    const auto [top, bottom] = readersOf(down_, part.y, part.bottom());
+    return {left, top, right - left, bottom - top};
+}
+
+// Row by row as the scaler of `scaleAll` does it: the two rows mixed, then the two columns, so
+// that every pixel comes out the same.
+void ScaledFrame::scale(const Bitmap& frame, PixelRect part)
+{
+    const int firstRead = across_[part.x].index;
+    const int lastRead = std::min(across_[part.right() - 1].index + 1, frameWidth_ - 1);
+    for (int y = part.y; y < part.bottom(); ++y) {
+        const Resampler::Tap row = down_[y];
+        const Pixel* source = frame.row(row.index);
+        if (row.weight != 0) {
+            mixRows(mixedRow_.data() + firstRead, source + firstRead,
+                    source + firstRead + frame.width(), row.weight, lastRead - firstRead + 1);
+            source = mixedRow_.data();
+        }
+        for (int x = part.x; x < part.right(); ++x) {
+            const int column = across_[x].index;
+            taken_[x] = source[column];
+            neighbours_[x] = source[std::min(column + 1, frameWidth_ - 1)];
+        }
+        mixRows(picture_.row(y) + part.x, taken_.data() + part.x, neighbours_.data() + part.x,
+                weightsAcross_.data() + part.x, part.width);
+    }
+}
+
 void ScaledFrame::update(const Bitmap& frame, const Regions& changed, int width, int height)
 {
-    const bool resized = picture_.width() != width || picture_.height() != height ||
-                         frameWidth_ != frame.width() || frameHeight_ != frame.height();
-    if (resized) {
-        picture_ = Bitmap(width, height);
-        frameWidth_ = frame.width();
-        frameHeight_ = frame.height();
-    }
-    changed_.reset(picture_.bounds());
-    if (resized || changed.coversAll()) {
+    if (picture_.width() != width || picture_.height() != height ||
+        frameWidth_ != frame.width() || frameHeight_ != frame.height()) {
+        resize(frame, width, height);
+        changed_.reset(picture_.bounds());
         changed_.addAll();
     } else {
-        for (const PixelRect& box : changed.boxes()) {
-            const Span across = reach({box.x, box.right()}, frame.width(), width);
-            const Span down = reach({box.y, box.bottom()}, frame.height(), height);
-            changed_.add({across.start, down.start, across.end - across.start,
-                          down.end - down.start});
-        }
+        changed_.reset(picture_.bounds());
+        for (const PixelRect& box : changed.boxes())
+            changed_.add(reach(box));
     }
     for (const PixelRect& box : changed_.boxes())
-        scale(frame, picture_, box);
+        scale(frame, box);
 }
 
 void scaleAll(const Bitmap& source, Bitmap& target)
 {
-    scale(source, target, target.bounds());
+    Resampler resampler(source, source.bounds(), target.bounds(), target.bounds(), {});
+    for (int y = 0; y < target.height(); ++y)
+        std::copy_n(resampler.row(y), target.width(), target.row(y));
 }
 
 } // namespace engine

@@ -227,10 +227,11 @@ Stage::collect(Node* root, const std::function<bool(const Node&, const View&)>& 
 {
     std::vector<Handle<Node>> found;
     if (root) {
-        root->walk(screenView(), [&](Node& node, const View& view) {
+        const auto take = [&](Node& node, const View& view) {
             if (passes(node, view))
                 found.push_back(node.shared_from_this());
-        });
+        };
+        root->walk(screenView(), take);
     }
     return found;
 }
@@ -243,22 +244,6 @@ void Stage::visitShown(const std::function<void(Node&)>& visit) const
         if (node != overlay_)
             visit(*node);
     }
-}
-
-void Stage::visitPainters(const std::function<void(const Painter&)>& visit) const
-{
-    const Node::Visitor visitNode = [&visit](Node& node, const View& view) {
-        if (view.opacity != 0)
-            visit({&node, node.serial_, node.look_, view});
-    };
-    const View screen = screenView();
-    if (scene_)
-        scene_->walk(screen, visitNode);
-    if (darkness_ > 0) {
-        const auto opacity = static_cast<Opacity>(std::lround(darkness_ * kOpaque));
-        visit({nullptr, 0, 0, {screen.toWorld, screen.clip, kBlack, opacity}});
-    }
-    overlay_->walk(screen, visitNode);
 }
 
 void Stage::paint(const Painter& painter, Canvas& canvas)

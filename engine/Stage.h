@@ -7,6 +7,8 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/Transform.h"
 
+#include <cmath>
+
 namespace engine {
 
 class FontCache;
@@ -66,8 +68,9 @@ public:
 
     // For the rest of the engine.
     void draw(Canvas& canvas) const;
-    // Everything that paints, in the order of painting.
-    void visitPainters(const std::function<void(const Painter&)>& visit) const;
+    // Everything that paints, in the order of painting: `visit(const Painter&)`.
+    template <class Visit>
+    void visitPainters(Visit&& visit) const;
     static void paint(const Painter& painter, Canvas& canvas);
     void keepUntilFrameEnds(Handle<Node> node);
     Scheduler& scheduler() { return scheduler_; }
@@ -97,5 +100,22 @@ private:
 };
 
 Stage& stage();
+
+template <class Visit>
+void Stage::visitPainters(Visit&& visit) const
+{
+    const auto visitNode = [&visit](Node& node, const View& view) {
+        if (view.opacity != 0)
+            visit(Painter{&node, node.serial_, node.look_, view});
+    };
+    const View screen = screenView();
+    if (scene_)
+        scene_->walk(screen, visitNode);
+    if (darkness_ > 0) {
+        const auto opacity = static_cast<Opacity>(std::lround(darkness_ * kOpaque));
+        visit(Painter{nullptr, 0, 0, {screen.toWorld, screen.clip, kBlack, opacity}});
+    }
+    overlay_->walk(screen, visitNode);
+}
 
 } // namespace engine

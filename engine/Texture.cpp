@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::size_t kPixelBudget = std::size_t{24} << 20;
 
+// Frames drawn so far, and whether one decoded pixels since they were last counted.
+std::uint64_t framesDrawn = 0;
+bool decodedSinceCount = false;
+
 // A PNG opens with its signature and a header chunk, whose first fields are the size.
 std::optional<Size> peekPngSize(const std::string& file)
 {
@@ -68,6 +72,7 @@ bool Texture::decode()
 {
     if (image_.bitmap.empty() && !file_.empty()) {
         image_ = toImage(Surface(IMG_Load(file_.c_str())));
+        decodedSinceCount = true;
         if (image_.bitmap.empty()) {
             resources().reportMissing(path_);
             file_.clear();
@@ -78,7 +83,7 @@ bool Texture::decode()
 
 const Image& Texture::image()
 {
-    idleFrames_ = 0;
+    lastDrawn_ = framesDrawn;
     decode();
     return image_;
 }
@@ -118,19 +123,23 @@ std::size_t TextureCache::count() const
 
 void TextureCache::trimPixels()
 {
+    const std::uint64_t thisFrame = framesDrawn++;
+    // Nothing grows unless something is decoded.
+    if (!std::exchange(decodedSinceCount, false) && !overBudget_)
+        return;
     std::size_t held = 0;
     std::vector<Texture*> idle;
     for (const auto& [path, texture] : byPath_) {
         held += bytesOf(texture->image_.bitmap);
-        if (!texture->image_.bitmap.empty() && texture->idleFrames_++ > 0)
+        if (!texture->image_.bitmap.empty() && texture->lastDrawn_ != thisFrame)
             idle.push_back(texture.get());
     }
-    if (held <= kPixelBudget)
-        return;
+    // The longest undrawn go first.
     std::sort(idle.begin(), idle.end(),
-              [](const Texture* a, const Texture* b) { return a->idleFrames_ < b->idleFrames_; });
+              [](const Texture* a, const Texture* b) { return a->lastDrawn_ > b->lastDrawn_; });
     for (; held > kPixelBudget && !idle.empty(); idle.pop_back())
         held -= bytesOf(std::exchange(idle.back()->image_, {}).bitmap);
+    overBudget_ = held > kPixelBudget;
 }
 
 } // namespace engine

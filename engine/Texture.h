@@ -7,6 +7,7 @@
 #include "engine/Handle.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,7 +35,7 @@ private:
     std::string file_; // where the pixels come from; empty once they can't be fetched again
     Size size_;
     Image image_;
-    unsigned idleFrames_ = 0;
+    std::uint64_t lastDrawn_ = 0; // the count of frames drawn before it was last drawn
 };
 
 class TextureCache {
@@ -54,6 +55,7 @@ public:
 private:
     std::map<std::string, Handle<Texture>, std::less<>> byPath_;
     bool purgeAsked_ = false;
+    bool overBudget_ = false;
 };
 
 TextureCache& textures();
