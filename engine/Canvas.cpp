@@ -113,8 +113,7 @@ void Canvas::draw(const Image& image, PixelRect source, const Rect& rect, DrawSt
 // Takes the nearest source pixel, which is exact for quarter turns.
 void Canvas::drawTurned(const Bitmap& bitmap, PixelRect source, const Rect& rect, DrawStyle style)
 {
-    const PixelRect area =
-        paintedPart(visiblePart(toPixels(view_.toWorld.bounds(rect))), false);
+    const PixelRect area = paintedPart(visiblePart(toPixels(view_.toWorld.bounds(rect))), false);
     if (area.empty())
         return;
     const Size extent{static_cast<float>(source.width), static_cast<float>(source.height)};

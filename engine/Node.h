@@ -162,7 +162,7 @@ private:
     View viewOfChildren(const View& own) const;
 
     const std::uint64_t serial_; // never the same for two nodes of one run
-    std::uint32_t look_ = 0;      // counts the changes to what `draw` paints
+    std::uint32_t look_ = 0;     // counts the changes to what `draw` paints
     Node* parent_ = nullptr;
     const Node* root_ = nullptr; // the running scene or the overlay; null outside them
     std::vector<Handle<Node>> children_;

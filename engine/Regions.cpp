@@ -59,7 +59,8 @@ void Regions::mergeClosestPair()
     std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
-            if (const std::int64_t waste = wasteOfMerging(boxes_[i], boxes_[j]); waste < leastWaste) {
+            if (const std::int64_t waste = wasteOfMerging(boxes_[i], boxes_[j]);
+                waste < leastWaste) {
                 leastWaste = waste;
                 first = i;
                 second = j;

@@ -9,8 +9,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -130,8 +130,8 @@ const Bitmap& Renderer::draw(const Stage& stage)
         Canvas canvas(frame_);
         stage.draw(canvas);
     } else {
-        const Scene* scene = stage.runningScene();
-        const bool anew = resized || std::exchange(scene_, scene) != scene;
+        const bool newScene = std::exchange(scene_, stage.runningScene()) != scene_;
+        const bool anew = resized || newScene;
         if (anew)
             painted_.clear();
         toPaint_.reset(frame_.bounds());
@@ -248,8 +248,8 @@ void WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
     const Surface scaled = surfaceOver(scaled_.picture());
     // A surface that is new, as after a resize, holds nothing yet.
     const PixelRect shown{box.x, box.y, box.w, box.h};
-    const bool moved = shown.x != shown_.x || shown.y != shown_.y ||
-                       shown.width != shown_.width || shown.height != shown_.height;
+    const bool moved = shown.x != shown_.x || shown.y != shown_.y || shown.width != shown_.width ||
+                       shown.height != shown_.height;
     shown_ = shown;
     if (std::exchange(screen_, screen) != screen || moved || repaint_) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));

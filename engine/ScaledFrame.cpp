@@ -75,8 +75,8 @@ void ScaledFrame::scale(const Bitmap& frame, PixelRect part)
 
 void ScaledFrame::update(const Bitmap& frame, const Regions& changed, int width, int height)
 {
-    if (picture_.width() != width || picture_.height() != height ||
-        frameWidth_ != frame.width() || frameHeight_ != frame.height()) {
+    if (picture_.width() != width || picture_.height() != height || frameWidth_ != frame.width() ||
+        frameHeight_ != frame.height()) {
         resize(frame, width, height);
         changed_.reset(picture_.bounds());
         changed_.addAll();

@@ -9,8 +9,8 @@ namespace playtest {
 namespace {
 
 // Smaller and larger than the frame, its own size, and shapes whose zoom is no round number.
-const std::vector<engine::Size> kWindowSizes = {
-    {546, 972}, {750, 1334}, {405, 720}, {1080, 1921}, {333, 593}, {601, 1069}, {750, 1333}};
+const std::vector<engine::Size> kWindowSizes = {{546, 972}, {750, 1334}, {405, 720}, {1080, 1921},
+                                                {333, 593}, {601, 1069}, {750, 1333}};
 // A prime, so that the resizes fall on every kind of moment.
 constexpr int kFramesPerSize = 97;
 
@@ -58,24 +58,25 @@ void FrameCheck::compare(const engine::Bitmap& byRegions, const engine::Bitmap& 
                          std::string_view what) const
 {
     if (byRegions.width() != whole.width() || byRegions.height() != whole.height())
-        throw std::runtime_error("frame " + std::to_string(frames_) + ": the " +
-                                 std::string(what) + " drawn by regions has another size");
+        throw std::runtime_error("frame " + std::to_string(frames_) + ": the " + std::string(what) +
+                                 " drawn by regions has another size");
     const auto rowBytes = static_cast<std::size_t>(whole.width()) * sizeof(engine::Pixel);
     for (int y = 0; y < whole.height(); ++y) {
         if (std::memcmp(byRegions.row(y), whole.row(y), rowBytes) == 0)
             continue;
         const engine::Pixel* mine = byRegions.row(y);
         const engine::Pixel* theirs = whole.row(y);
-        const int x = static_cast<int>(std::mismatch(mine, mine + whole.width(), theirs).first - mine);
+        const int x =
+            static_cast<int>(std::mismatch(mine, mine + whole.width(), theirs).first - mine);
         if (!shotsDir_.empty()) {
             std::filesystem::create_directories(shotsDir_);
             engine::savePng(byRegions, std::filesystem::path(shotsDir_) / "regions.png");
             engine::savePng(whole, std::filesystem::path(shotsDir_) / "whole.png");
         }
-        throw std::runtime_error("frame " + std::to_string(frames_) + ": the " +
-                                 std::string(what) + " drawn by regions differs at (" +
-                                 std::to_string(x) + ", " + std::to_string(y) + "): " +
-                                 hex(mine[x]) + " where the whole has " + hex(theirs[x]));
+        throw std::runtime_error("frame " + std::to_string(frames_) + ": the " + std::string(what) +
+                                 " drawn by regions differs at (" + std::to_string(x) + ", " +
+                                 std::to_string(y) + "): " + hex(mine[x]) +
+                                 " where the whole has " + hex(theirs[x]));
     }
 }
 

@@ -120,10 +120,10 @@ bool runFrames(const Setup& setup, const std::string& course, int length)
                 trial.note(OruUtils::format("frame %d", static_cast<int>(check.frames())));
         });
         kCourses.at(course)(trial, length);
-        std::cout << OruUtils::format(
-            "%s: %s %d, %d frames drawn alike by regions and whole, %.1f %% of their pixels changed\n",
-            setup.title(), course, length, static_cast<int>(check.frames()),
-            100 * check.changedShare());
+        std::cout << OruUtils::format("%s: %s %d, %d frames drawn alike by regions and whole, %.1f "
+                                      "%% of their pixels changed\n",
+                                      setup.title(), course, length,
+                                      static_cast<int>(check.frames()), 100 * check.changedShare());
     };
     return Child(setup, play).finish();
 }

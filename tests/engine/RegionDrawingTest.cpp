@@ -1,0 +1,199 @@
+// Drawing by regions: each frame paints again only what changed, and comes out as a whole redraw.
+// The long proof is `soak frames`, over whole courses of play.
+#include "engine/ColorLayer.h"
+#include "engine/Label.h"
+#include "engine/Regions.h"
+#include "engine/Renderer.h"
+#include "engine/ScaledFrame.h"
+#include "tests/engine/StageFixture.h"
+
+#include <functional>
+
+namespace engine {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+bool contains(const PixelRect& outer, const PixelRect& inner)
+{
+    const PixelRect both = outer.united(inner);
+    return both.x == outer.x && both.y == outer.y && both.width == outer.width &&
+           both.height == outer.height;
+}
+
+// A screen of 400 x 200: a grey box at the bottom left, under a red one that overlaps it, and a
+// green one far off at the top right.
+class RegionDrawingTest : public StageFixture {
+public:
+    RegionDrawingTest() : StageFixture({.screenSize = {400, 200}}) { build(); }
+
+    void build()
+    {
+        layer->removeAllChildren();
+        grey =
+            layer->addChild(make<ColorLayer>(Size{60, 60}, Color{90, 90, 90}), {.at = Vec2{0, 0}});
+        red =
+            layer->addChild(make<ColorLayer>(Size{40, 40}, Color{200, 0, 0}), {.at = Vec2{30, 30}});
+        green = layer->addChild(make<ColorLayer>(Size{20, 20}, Color{0, 200, 0}),
+                                {.at = Vec2{350, 150}});
+        drawBothWays();
+    }
+
+    // What the regional renderer changed, once its frame is found to be the whole one's.
+    const Regions& drawBothWays()
+    {
+        const Bitmap& mine = byRegions.draw(stage());
+        const Bitmap& theirs = whole.draw(stage());
+        for (int y = 0; y < theirs.height(); ++y) {
+            EXPECT_TRUE(std::equal(mine.row(y), mine.row(y) + mine.width(), theirs.row(y)))
+                << "row " << y;
+        }
+        return byRegions.changed();
+    }
+
+    using StageFixture::layer;
+    Renderer byRegions;
+    Renderer whole{Redraw::Whole};
+    Handle<ColorLayer> grey;
+    Handle<ColorLayer> red;
+    Handle<ColorLayer> green;
+};
+
+TEST_F(RegionDrawingTest, AFrameInWhichNothingChangedPaintsNothing)
+{
+    EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
+    red->setPosition(red->position());
+    red->setColor(red->color());
+    EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
+}
+
+TEST_F(RegionDrawingTest, EachKindOfChangePaintsOnlyAroundWhatChanged)
+{
+    // Red stands from (30, 130) to (70, 170) in pixels from the top left, and grey from (0, 140).
+    const struct {
+        const char* change;
+        std::function<void(RegionDrawingTest&)> make;
+        PixelRect within;
+    } kChanges[] = {
+        {"move",
+         [](auto& t) {
+             t.red->setPosition({34, 30});
+         },
+         {30, 130, 44, 40}},
+        {"hide", [](auto& t) { t.red->setVisible(false); }, {30, 130, 40, 40}},
+        {"tint",
+         [](auto& t) {
+             t.red->setColor({0, 0, 200});
+         },
+         {30, 130, 40, 40}},
+        {"fade", [](auto& t) { t.red->setOpacity(100); }, {30, 130, 40, 40}},
+        {"grow",
+         [](auto& t) {
+             t.red->setSize({50, 40});
+         },
+         {30, 130, 50, 40}},
+        {"turn", [](auto& t) { t.red->setRotation(45); }, {20, 100, 80, 100}},
+        {"go away", [](auto& t) { t.red->removeFromParent(); }, {30, 130, 40, 40}},
+        // Grey now paints later, and shows where they overlap.
+        {"go behind", [](auto& t) { t.red->setZ(-1); }, {0, 140, 60, 30}},
+        {"come",
+         [](auto& t) {
+             t.layer->addChild(make<ColorLayer>(Size{5, 5}, kWhite), {.at = Vec2{40, 40}});
+         },
+         {40, 155, 5, 5}},
+        {"come behind",
+         [](auto& t) {
+             t.layer->addChild(make<ColorLayer>(Size{5, 5}, kWhite),
+                               {.at = Vec2{100, 40}, .z = -1});
+         },
+         {100, 155, 5, 5}},
+        {"a parent moves",
+         [](auto& t) {
+             t.layer->setPosition({0, -3});
+         },
+         {0, 25, 400, 175}},
+    };
+    for (const auto& [change, make, within] : kChanges) {
+        SCOPED_TRACE(change);
+        make(*this);
+        const Regions& changed = drawBothWays();
+        EXPECT_FALSE(changed.empty());
+        for (const PixelRect& box : changed.boxes()) {
+            EXPECT_TRUE(contains(within, box))
+                << box.x << ", " << box.y << " " << box.width << " x " << box.height;
+        }
+        layer->setPosition({});
+        build();
+    }
+}
+
+TEST_F(RegionDrawingTest, ChangesFarApartArePaintedApartAndShownAsApartInTheWindow)
+{
+    red->setColor({0, 0, 200});
+    green->setColor({200, 200, 0});
+    const Regions& changed = drawBothWays();
+    ASSERT_THAT(changed.boxes(), SizeIs(2));
+
+    // A window of an odd size, brought up to date piece by piece, is what scaling all of it gives.
+    ScaledFrame window;
+    window.update(byRegions.draw(stage()), byRegions.changed(), 301, 151);
+    green->setOpacity(128);
+    red->setPosition({31, 29});
+    window.update(byRegions.draw(stage()), byRegions.changed(), 301, 151);
+    EXPECT_THAT(window.changed().boxes(), SizeIs(2));
+    Bitmap all(301, 151);
+    scaleAll(whole.draw(stage()), all);
+    for (int y = 0; y < all.height(); ++y) {
+        const Pixel* mine = window.picture().row(y);
+        EXPECT_TRUE(std::equal(mine, mine + all.width(), all.row(y))) << "row " << y;
+    }
+}
+
+TEST_F(RegionDrawingTest, NewTextRepaintsTheLabel)
+{
+    const auto label = layer->addChild(make<Label>("12", "", 20), {.at = Vec2{200, 100}});
+    drawBothWays();
+    label->setText("12");
+    EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
+    label->setText("1,234,567");
+    const Regions& changed = drawBothWays();
+    ASSERT_THAT(changed.boxes(), SizeIs(1));
+    EXPECT_TRUE(contains({120, 60, 160, 80}, changed.boxes().front()));
+}
+
+TEST(RegionsTest, BoxesThatOverlapOrLieCloseBecomeOneAndFarOnesStayApart)
+{
+    Regions regions({0, 0, 1000, 1000});
+    regions.add({0, 0, 100, 100});
+    regions.add({50, 50, 100, 100}); // overlaps
+    regions.add({155, 0, 10, 10});   // close: one box around them wastes little
+    regions.add({800, 800, 50, 50}); // far
+    regions.add({990, 990, 50, 50}); // cut at the edge
+    regions.add({-20, -20, 10, 10}); // outside
+    ASSERT_THAT(regions.boxes(), SizeIs(3));
+    EXPECT_EQ(regions.boxes()[0].width, 165);
+    EXPECT_EQ(regions.boxes()[0].height, 150);
+    EXPECT_EQ(regions.boxes()[2].right(), 1000);
+    EXPECT_FALSE(regions.coversAll());
+    regions.addAll();
+    EXPECT_TRUE(regions.coversAll());
+}
+
+TEST(RegionsTest, ManySmallBoxesAreMergedDownToAFewThatStillCoverThem)
+{
+    Regions regions({0, 0, 2000, 2000});
+    std::vector<PixelRect> added;
+    for (int i = 0; i < 40; ++i)
+        added.push_back({(i % 8) * 250, (i / 8) * 400, 5, 5});
+    for (const PixelRect& box : added)
+        regions.add(box);
+    EXPECT_LE(regions.boxes().size(), 12U);
+    for (const PixelRect& box : added) {
+        EXPECT_TRUE(std::ranges::any_of(
+            regions.boxes(), [&](const PixelRect& kept) { return contains(kept, box); }));
+    }
+}
+
+} // namespace
+} // namespace engine
