@@ -1,20 +1,17 @@
-// The launcher: the game in a desktop window.
-#include "desktop/CommandLine.h"
-#include "desktop/DataDirectory.h"
-#include "desktop/Device.h"
-#include "engine/Renderer.h"
-#include "engine/Window.h"
+// The launcher: a small program that sets its signal handlers before anything else, and only then
+// loads the game's library (the game and its hundred libraries take a while to load) and plays.
+#include "desktop/Launcher.h"
 
-#include <sys/stat.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
-#include <stdexcept>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
-
-constexpr const char* kWindowTitle = "勇者ロクザネ";
 
 std::atomic<bool> gameIsRunning = false;
 std::atomic<bool> stopRequested = false;
@@ -30,54 +27,31 @@ void onStopSignal(int)
     stopRequested = true;
 }
 
-// Set before anything else of the program runs, so that no signal finds it without a handler.
-const bool stopsOnSignals = [] {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, onStopSignal);
-    return true;
-}();
-
-// The settings of the game are a file. A pipe or a device could hold up the start for good.
-void requireRegularFile(const std::string& settingsFile)
+// The game's entry point, or null once it has said on standard error why there is none. The game's
+// library is found beside this program, not wherever the environment points.
+desktop::PlayEntryPoint loadGame()
 {
-    struct stat status {};
-    if (!settingsFile.empty() && stat(settingsFile.c_str(), &status) == 0 &&
-        !S_ISREG(status.st_mode)) {
-        throw std::runtime_error("cannot use the settings file " + settingsFile +
-                                 ": it is not a regular file");
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        std::fprintf(stderr, "rokuzane: cannot find the game: %s\n", error.message().c_str());
+        return nullptr;
     }
-}
-
-int play(const desktop::CommandLine& commandLine, bool wholeFrames)
-{
-    requireRegularFile(commandLine.settingsFile);
-    const engine::EngineOptions options{
-        .dataDir =
-            commandLine.dataDir.empty() ? desktop::defaultDataDirectory() : commandLine.dataDir,
-        .seed = std::nullopt,
-        .simulated = false,
-    };
-    desktop::Device device(options, commandLine.settingsFile);
-    engine::Window window(kWindowTitle, options.screenSize,
-                          wholeFrames ? engine::Redraw::Whole : engine::Redraw::Changes);
-    device.launchGame();
-    gameIsRunning = true;
-    window.run(device.engine(), stopRequested);
-    if (!device.engine().close())
-        throw std::runtime_error("the latest progress could not be saved");
-    return EXIT_SUCCESS;
+    void* game = dlopen((program.parent_path() / GAME_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entryPoint = game ? dlsym(game, desktop::kPlayEntryPoint) : nullptr;
+    if (!entryPoint) {
+        std::fprintf(stderr, "rokuzane: cannot load the game: %s\n", dlerror());
+        return nullptr;
+    }
+    return reinterpret_cast<desktop::PlayEntryPoint>(entryPoint);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    desktop::CommandLine commandLine(
-        "rokuzane", "Rokuzane, an idle role-playing game. The mouse is the finger; Esc is Back.",
-        "$XDG_DATA_HOME/rokuzane");
-    bool wholeFrames = false;
-    commandLine.add_flag("--whole-frames", wholeFrames,
-                         "Draws every frame whole, not just where it changed, to compare");
-    return commandLine.execute(argc, argv,
-                               [&] { return play(commandLine, wholeFrames); });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, onStopSignal);
+    const desktop::PlayEntryPoint play = loadGame();
+    return play ? play(argc, argv, gameIsRunning, stopRequested) : EXIT_FAILURE;
 }

@@ -13,7 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 using playtest::builtProgram;
 using playtest::eventually;
@@ -37,18 +39,20 @@ protected:
     // SDL unloads the D-Bus library without having it free its tables.
     LauncherTest() { writeFile(home / "known-leaks", "leak:libdbus-1.so\n"); }
 
-    Process launch(const Words& options = {}, const Words& environment = {}) const
+    Process launch(const Words& options = {}, const Words& environment = {},
+                   const std::string& program = builtProgram("rokuzane")) const
     {
         return Process(Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
                              "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
                              "XDG_DATA_HOME=" + home.path(),
                              "LSAN_OPTIONS=suppressions=" + home / "known-leaks"} +
-                       environment + Words{builtProgram("rokuzane")} + options);
+                       environment + Words{program} + options);
     }
 
-    void expectRefusal(const Words& options, const std::string& reason) const
+    void expectRefusal(const Words& options, const std::string& reason,
+                       const std::string& program = builtProgram("rokuzane")) const
     {
-        Process game = launch(options);
+        Process game = launch(options, {}, program);
         EXPECT_GT(game.wait(), 0) << reason;
         EXPECT_THAT(game.errors(), StartsWith("rokuzane: "));
         EXPECT_THAT(game.errors(), HasSubstr(reason));
@@ -89,6 +93,13 @@ TEST_F(LauncherTest, BadInputGetsOneClearLine)
 
     const engine::DataFolder otherInstance(dataDir);
     expectRefusal({}, "in use by another instance");
+}
+
+TEST_F(LauncherTest, WithoutTheGameBesideItTheLauncherSaysSo)
+{
+    std::filesystem::create_directory(home / "bin");
+    std::filesystem::copy_file(builtProgram("rokuzane"), home / "bin/rokuzane");
+    expectRefusal({"--version"}, "cannot load the game: ", home / "bin/rokuzane");
 }
 
 TEST_F(LauncherTest, ASaveThatCannotBeReadIsNeverPlayedOver)
@@ -142,6 +153,15 @@ private:
     int number_ = 0;
 };
 
+// Whether the process has become the launcher: `launch` starts it through `env`.
+bool runsTheLauncher(const Process& process)
+{
+    std::error_code unreadable;
+    const auto program =
+        std::filesystem::read_symlink("/proc/" + std::to_string(process.id()) + "/exe", unreadable);
+    return program == builtProgram("rokuzane");
+}
+
 TEST_F(LauncherTest, ASignalBeforeTheGameRunsEndsTheStartAtOnceAndLeavesTheSave)
 {
     playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
@@ -153,6 +173,32 @@ TEST_F(LauncherTest, ASignalBeforeTheGameRunsEndsTheStartAtOnceAndLeavesTheSave)
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_TRUE(readFile(saveFile) == save);
+}
+
+// The address sanitizer's runtime starts before anything of ours can, and takes milliseconds.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::chrono::milliseconds kRuntimeStart{25};
+#else
+constexpr std::chrono::milliseconds kRuntimeStart{0};
+#endif
+
+// The launcher loads the game's libraries only after it has set its handlers, so that even a
+// signal in its first milliseconds ends it as one that comes later would.
+TEST_F(LauncherTest, ASignalWhileTheGameIsLoadingEndsTheStartAtOnceAndLeavesTheSave)
+{
+    using namespace std::chrono_literals;
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    const std::string save = readFile(saveFile);
+    SilentDisplay display;
+    for (const auto moment : {2ms, 5ms, 10ms, 20ms}) {
+        Process game = launch({}, {display.variable()});
+        ASSERT_TRUE(eventually([&] { return runsTheLauncher(game) || game.hasEnded(); }, 1ms));
+        std::this_thread::sleep_for(kRuntimeStart + moment);
+
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << moment.count() << " ms in: " << game.errors();
+        EXPECT_TRUE(readFile(saveFile) == save) << moment.count() << " ms in";
+    }
 }
 
 // The same, on an X server of its own.

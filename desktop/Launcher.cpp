@@ -1,0 +1,63 @@
+// The game in a desktop window, as the launcher program starts it.
+#include "desktop/Launcher.h"
+
+#include "desktop/CommandLine.h"
+#include "desktop/DataDirectory.h"
+#include "desktop/Device.h"
+#include "engine/Renderer.h"
+#include "engine/Window.h"
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kWindowTitle = "勇者ロクザネ";
+
+// The settings of the game are a file. A pipe or a device could hold up the start for good.
+void requireRegularFile(const std::string& settingsFile)
+{
+    struct stat status {};
+    if (!settingsFile.empty() && stat(settingsFile.c_str(), &status) == 0 &&
+        !S_ISREG(status.st_mode)) {
+        throw std::runtime_error("cannot use the settings file " + settingsFile +
+                                 ": it is not a regular file");
+    }
+}
+
+int play(const desktop::CommandLine& commandLine, bool wholeFrames,
+         std::atomic<bool>& gameIsRunning, const std::atomic<bool>& stopRequested)
+{
+    requireRegularFile(commandLine.settingsFile);
+    const engine::EngineOptions options{
+        .dataDir =
+            commandLine.dataDir.empty() ? desktop::defaultDataDirectory() : commandLine.dataDir,
+        .seed = std::nullopt,
+        .simulated = false,
+    };
+    desktop::Device device(options, commandLine.settingsFile);
+    engine::Window window(kWindowTitle, options.screenSize,
+                          wholeFrames ? engine::Redraw::Whole : engine::Redraw::Changes);
+    device.launchGame();
+    gameIsRunning = true;
+    window.run(device.engine(), stopRequested);
+    if (!device.engine().close())
+        throw std::runtime_error("the latest progress could not be saved");
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+extern "C" int rokuzanePlay(int argc, char** argv, std::atomic<bool>& gameIsRunning,
+                            const std::atomic<bool>& stopRequested)
+{
+    desktop::CommandLine commandLine(
+        "rokuzane", "Rokuzane, an idle role-playing game. The mouse is the finger; Esc is Back.",
+        "$XDG_DATA_HOME/rokuzane");
+    bool wholeFrames = false;
+    commandLine.add_flag("--whole-frames", wholeFrames,
+                         "Draws every frame whole, not just where it changed, to compare");
+    return commandLine.execute(
+        argc, argv, [&] { return play(commandLine, wholeFrames, gameIsRunning, stopRequested); });
+}

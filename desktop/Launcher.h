@@ -1,0 +1,23 @@
+// The one entry point of the game's desktop library. The launcher program loads that library only
+// after it has set its signal handlers, finds this function by name and hands it the command line.
+#pragma once
+
+#include <atomic>
+
+extern "C" {
+
+// Plays the game in a window and returns the launcher's exit status. `gameIsRunning` turns true
+// once the game loop runs, and from then on the loop stops, saves and closes when `stopRequested`
+// turns true; the launcher's signal handlers read the one and set the other.
+int rokuzanePlay(int argc, char** argv, std::atomic<bool>& gameIsRunning,
+                 const std::atomic<bool>& stopRequested);
+}
+
+namespace desktop {
+
+using PlayEntryPoint = decltype(&rokuzanePlay);
+
+// The name under which the launcher finds it.
+constexpr const char* kPlayEntryPoint = "rokuzanePlay";
+
+} // namespace desktop
