@@ -104,6 +104,7 @@ const std::map<std::string, Course, std::less<>> kCourses = {{"climb", climb},
 std::vector<std::string> frameCourses()
 {
     std::vector<std::string> names;
+    names.reserve(kCourses.size());
     for (const auto& [name, course] : kCourses)
         names.push_back(name);
     return names;
