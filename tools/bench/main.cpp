@@ -68,6 +68,8 @@ void printTargets(const Results& results)
         {"A costume purchase, drawn", results["costumePurchase"], "ms", AT_MOST, 16.7},
         {"Peak memory in a window", results["peakMB"], "MB", AT_MOST, 100},
         {"The loop sleeps: its share of one core", results["busyPercent"], "%", AT_MOST, 50},
+        {"A minute in a window, by regions to whole", results["regionsAgainstWhole"], "x",
+         AT_MOST, 1.0 / 3},
         {"An approximate big-number operation",
          1e6 * std::max({results["bigNumbers/add"], results["bigNumbers/subtract"],
                          results["bigNumbers/multiply/"]}),
@@ -78,8 +80,13 @@ void printTargets(const Results& results)
         if (std::isnan(measured))
             continue;
         const bool met = bound == AT_MOST ? measured <= limit : measured >= limit;
-        std::printf("%-40s %8.2f %-2s   %-8s %4g %-2s   %s\n", what, measured, unit,
+        std::printf("%-40s %8.2f %-2s   %-8s %4.3g %-2s   %s\n", what, measured, unit,
                     bound == AT_MOST ? "at most" : "at least", limit, unit, met ? "met" : "MISSED");
+    }
+    if (const double whole = results["wholeCpuSecondsAMinute"]; !std::isnan(whole)) {
+        std::printf("%-40s %8.2f s drawn whole, %.2f s by regions\n",
+                    "A minute in a window, on the processor", whole,
+                    results["regionCpuSecondsAMinute"]);
     }
 }
 
