@@ -273,11 +273,6 @@ Rect Node::worldBounds() const
 
 // Look.
 
-bool Node::isVisible() const
-{
-    return visible_ && !blinkedOut_;
-}
-
 void Node::setVisible(bool visible)
 {
     visible_ = visible;

@@ -86,7 +86,7 @@ public:
     Rect worldBounds() const;
 
     // Look. Colour and opacity reach the children only where cascading is on.
-    bool isVisible() const;
+    bool isVisible() const { return visible_ && !blinkedOut_; }
     void setVisible(bool visible);
     bool isShown() const; // visible, and so is every ancestor
     Color color() const;

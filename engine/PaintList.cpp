@@ -48,11 +48,17 @@ void PaintList::clear()
     entries_.clear();
 }
 
-std::ptrdiff_t PaintList::findEarlier(std::uint64_t serial, std::size_t guess) const
+std::ptrdiff_t PaintList::findEarlier(std::uint64_t serial, std::size_t guess)
 {
-    // The order seldom changes, so the one after the last found is nearly always it.
+    // The order seldom changes, so the one after the last found is nearly always it, and the
+    // index by serial is made only when one is not.
     if (guess < earlier_.size() && earlier_[guess].painter.serial == serial)
         return static_cast<std::ptrdiff_t>(guess);
+    if (earlierBySerial_.empty()) {
+        for (std::size_t i = 0; i < earlier_.size(); ++i)
+            earlierBySerial_.emplace_back(earlier_[i].painter.serial, i);
+        std::sort(earlierBySerial_.begin(), earlierBySerial_.end());
+    }
     const auto found = std::lower_bound(earlierBySerial_.begin(), earlierBySerial_.end(),
                                         std::pair{serial, std::size_t{0}});
     if (found == earlierBySerial_.end() || found->first != serial)
@@ -65,9 +71,6 @@ void PaintList::take(const Stage& stage, Bitmap& target, Regions& changed)
     std::swap(entries_, earlier_);
     entries_.clear();
     earlierBySerial_.clear();
-    for (std::size_t i = 0; i < earlier_.size(); ++i)
-        earlierBySerial_.emplace_back(earlier_[i].painter.serial, i);
-    std::sort(earlierBySerial_.begin(), earlierBySerial_.end());
     earlierSeen_.assign(earlier_.size(), false);
 
     Canvas measure(target);

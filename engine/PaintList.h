@@ -39,7 +39,7 @@ private:
     std::optional<std::size_t> lowestShowing(PixelRect area) const;
 
     // The entry of the list taken before with this serial, or -1.
-    std::ptrdiff_t findEarlier(std::uint64_t serial, std::size_t guess) const;
+    std::ptrdiff_t findEarlier(std::uint64_t serial, std::size_t guess);
 
     std::vector<Entry> entries_;
     std::vector<Entry> earlier_;

@@ -144,4 +144,37 @@ void mixRows(Pixel* target, const Pixel* first, const Pixel* second, std::uint32
     combineRows(target, count, combine, first, second);
 }
 
+void scaleRow(Pixel* target, const Pixel* first, const Pixel* second, std::uint32_t rowWeight,
+              ColumnTaps taps, int count)
+{
+    const auto at = [](const Pixel* row, const int* columns) {
+        return Quad{row[columns[0]], row[columns[1]], row[columns[2]], row[columns[3]]};
+    };
+    const Quad down = repeated(rowWeight);
+    const auto pixelAt = [&](int x) {
+        const int column = taps.columns[x];
+        const int next = taps.nextColumns[x];
+        Quad left = repeated(first[column]);
+        Quad right = repeated(first[next]);
+        if (rowWeight != 0) {
+            left = mix(left, repeated(second[column]), down);
+            right = mix(right, repeated(second[next]), down);
+        }
+        return mix(left, right, repeated(taps.weights[x]))[0];
+    };
+    int x = 0;
+    for (; x + kQuadPixels <= count; x += kQuadPixels) {
+        Quad left = at(first, taps.columns + x);
+        Quad right = at(first, taps.nextColumns + x);
+        if (rowWeight != 0) {
+            left = mix(left, at(second, taps.columns + x), down);
+            right = mix(right, at(second, taps.nextColumns + x), down);
+        }
+        const Quad result = mix(left, right, load(taps.weights + x));
+        std::memcpy(target + x, &result, sizeof(Quad));
+    }
+    for (; x < count; ++x)
+        target[x] = pixelAt(x);
+}
+
 } // namespace engine

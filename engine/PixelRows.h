@@ -20,5 +20,15 @@ void mixRows(Pixel* target, const Pixel* first, const Pixel* second, const std::
              int count);
 void mixRows(Pixel* target, const Pixel* first, const Pixel* second, std::uint32_t weight,
              int count);
+// A row of a scaled picture: each pixel mixes the two rows of the source, `second` by
+// `rowWeight`, first at its column and at the next, and then the two by its own weight. It comes
+// out as mixing the rows whole first and then the columns.
+struct ColumnTaps {
+    const int* columns;
+    const int* nextColumns;
+    const std::uint32_t* weights;
+};
+void scaleRow(Pixel* target, const Pixel* first, const Pixel* second, std::uint32_t rowWeight,
+              ColumnTaps taps, int count);
 
 } // namespace engine

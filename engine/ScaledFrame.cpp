@@ -34,12 +34,14 @@ void ScaledFrame::resize(const Bitmap& frame, int width, int height)
     frameHeight_ = frame.height();
     across_ = tapsAlong(width, frameWidth_);
     down_ = tapsAlong(height, frameHeight_);
-    weightsAcross_.resize(width);
-    std::transform(across_.begin(), across_.end(), weightsAcross_.begin(),
-                   [](const Resampler::Tap& tap) { return tap.weight; });
-    mixedRow_.resize(frameWidth_);
-    taken_.resize(width);
-    neighbours_.resize(width);
+    columns_.clear();
+    nextColumns_.clear();
+    weights_.clear();
+    for (const Resampler::Tap& tap : across_) {
+        columns_.push_back(tap.index);
+        nextColumns_.push_back(std::min(tap.index + 1, frameWidth_ - 1));
+        weights_.push_back(tap.weight);
+    }
 }
 
 PixelRect ScaledFrame::reach(PixelRect part) const
@@ -53,23 +55,13 @@ PixelRect ScaledFrame::reach(PixelRect part) const
 // that every pixel comes out the same.
 void ScaledFrame::scale(const Bitmap& frame, PixelRect part)
 {
-    const int firstRead = across_[part.x].index;
-    const int lastRead = std::min(across_[part.right() - 1].index + 1, frameWidth_ - 1);
+    const ColumnTaps taps{columns_.data() + part.x, nextColumns_.data() + part.x,
+                          weights_.data() + part.x};
     for (int y = part.y; y < part.bottom(); ++y) {
         const Resampler::Tap row = down_[y];
-        const Pixel* source = frame.row(row.index);
-        if (row.weight != 0) {
-            mixRows(mixedRow_.data() + firstRead, source + firstRead,
-                    source + firstRead + frame.width(), row.weight, lastRead - firstRead + 1);
-            source = mixedRow_.data();
-        }
-        for (int x = part.x; x < part.right(); ++x) {
-            const int column = across_[x].index;
-            taken_[x] = source[column];
-            neighbours_[x] = source[std::min(column + 1, frameWidth_ - 1)];
-        }
-        mixRows(picture_.row(y) + part.x, taken_.data() + part.x, neighbours_.data() + part.x,
-                weightsAcross_.data() + part.x, part.width);
+        const Pixel* first = frame.row(row.index);
+        const Pixel* second = row.weight != 0 ? frame.row(row.index + 1) : first;
+        scaleRow(picture_.row(y) + part.x, first, second, row.weight, taps, part.width);
     }
 }
 

@@ -32,10 +32,10 @@ private:
     // For each column and each row of the picture.
     std::vector<Resampler::Tap> across_;
     std::vector<Resampler::Tap> down_;
-    std::vector<std::uint32_t> weightsAcross_;
-    std::vector<Pixel> mixedRow_;
-    std::vector<Pixel> taken_;
-    std::vector<Pixel> neighbours_;
+    // The taps across, apart: the column read, the one after it and the weight of that one.
+    std::vector<int> columns_;
+    std::vector<int> nextColumns_;
+    std::vector<std::uint32_t> weights_;
     Regions changed_;
 };
 
