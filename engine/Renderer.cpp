@@ -130,7 +130,8 @@ const Bitmap& Renderer::draw(const Stage& stage)
         Canvas canvas(frame_);
         stage.draw(canvas);
     } else {
-        const bool newScene = std::exchange(scene_, stage.runningScene()) != scene_;
+        const Scene* scene = stage.runningScene();
+        const bool newScene = std::exchange(scene_, scene) != scene;
         const bool anew = resized || newScene;
         if (anew)
             painted_.clear();

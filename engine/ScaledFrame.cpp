@@ -3,6 +3,7 @@
 #include "engine/PixelRows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
