@@ -56,4 +56,10 @@ void NineSlice::draw(Canvas& canvas) const
     }
 }
 
+void NineSlice::keepPixels() const
+{
+    if (texture_)
+        texture_->keepDecoded();
+}
+
 } // namespace engine

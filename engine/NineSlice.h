@@ -14,6 +14,7 @@ public:
 
 protected:
     void draw(Canvas& canvas) const override;
+    void keepPixels() const override;
 
 private:
     Handle<Texture> texture_;

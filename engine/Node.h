@@ -131,6 +131,9 @@ public:
 protected:
     // Paints the node itself, in its own coordinates.
     virtual void draw(Canvas& canvas) const;
+    // Called in each frame in which the node stays on the screen without being drawn again, so
+    // that what it draws from is kept at hand.
+    virtual void keepPixels() const {}
     // Tells the renderer that `draw` paints something else now. A kind of node calls it wherever
     // its own state changes what it paints; where it stands, and its colour, the renderer sees.
     void noteNewLook() { ++look_; }

@@ -85,6 +85,8 @@ void PaintList::take(const Stage& stage, Bitmap& target, Regions& changed)
             sameView(before->painter.view, painter.view)) {
             entry.covered = before->covered;
             entry.opaque = before->opaque;
+            if (!entry.covered.empty())
+                Stage::keep(painter);
         } else {
             Stage::paint(painter, measure);
             const Canvas::Measure measured = measure.takeMeasured();

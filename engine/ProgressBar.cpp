@@ -40,4 +40,10 @@ void ProgressBar::draw(Canvas& canvas) const
     }
 }
 
+void ProgressBar::keepPixels() const
+{
+    if (texture_)
+        texture_->keepDecoded();
+}
+
 } // namespace engine

@@ -15,6 +15,7 @@ public:
 
 protected:
     void draw(Canvas& canvas) const override;
+    void keepPixels() const override;
 
 private:
     Handle<Texture> texture_;

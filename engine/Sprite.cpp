@@ -58,4 +58,10 @@ void Sprite::draw(Canvas& canvas) const
     canvas.draw(image, image.bitmap.bounds(), box, {mirrored_, blend_});
 }
 
+void Sprite::keepPixels() const
+{
+    if (texture_)
+        texture_->keepDecoded();
+}
+
 } // namespace engine

@@ -255,6 +255,12 @@ void Stage::paint(const Painter& painter, Canvas& canvas)
         canvas.fill(painter.view.clip);
 }
 
+void Stage::keep(const Painter& painter)
+{
+    if (painter.node)
+        painter.node->keepPixels();
+}
+
 void Stage::draw(Canvas& canvas) const
 {
     visitPainters([&canvas](const Painter& painter) { paint(painter, canvas); });

@@ -72,6 +72,8 @@ public:
     template <class Visit>
     void visitPainters(Visit&& visit) const;
     static void paint(const Painter& painter, Canvas& canvas);
+    // For one that stays as it was drawn.
+    static void keep(const Painter& painter);
     void keepUntilFrameEnds(Handle<Node> node);
     Scheduler& scheduler() { return scheduler_; }
     FontCache& fonts() { return *fonts_; }

@@ -81,6 +81,11 @@ bool Texture::decode()
     return !image_.bitmap.empty();
 }
 
+void Texture::keepDecoded()
+{
+    lastDrawn_ = framesDrawn;
+}
+
 const Image& Texture::image()
 {
     lastDrawn_ = framesDrawn;

@@ -27,6 +27,9 @@ public:
     bool decode();
     // Empty when the file is damaged.
     const Image& image();
+    // Counts as drawn in this frame, so that its pixels are kept: for a picture that stays on the
+    // screen without being drawn again.
+    void keepDecoded();
 
 private:
     friend class TextureCache;

@@ -4,9 +4,13 @@
 #include "engine/Label.h"
 #include "engine/Regions.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
 #include "engine/ScaledFrame.h"
+#include "engine/Sprite.h"
 #include "tests/engine/StageFixture.h"
+#include "tools/playtest/TemporaryFolder.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace engine {
@@ -160,6 +164,32 @@ TEST_F(RegionDrawingTest, NewTextRepaintsTheLabel)
     const Regions& changed = drawBothWays();
     ASSERT_THAT(changed.boxes(), SizeIs(1));
     EXPECT_TRUE(contains({120, 60, 160, 80}, changed.boxes().front()));
+}
+
+// Pictures that stay on the screen keep their pixels, drawn again or not, even over the budget of
+// decoded pixels: 28 MB of them here, side by side, against 24 MB.
+TEST(RegionDrawingBudgetTest, PicturesThatStayOnTheScreenAreNotForgotten)
+{
+    const playtest::TemporaryFolder folder;
+    Engine engine({.resourceDirs = {folder.path()}, .screenSize = {1000, 200}});
+    auto layer = make<Node>();
+    stage().replaceScene(make<Scene>(layer));
+    engine.step(0);
+    const Bitmap tall(128, 8192);
+    for (int i = 0; i < 7; ++i) {
+        const std::string name = "tall" + std::to_string(i) + ".png";
+        ASSERT_TRUE(savePng(tall, folder / name));
+        layer->addChild(make<Sprite>(name), {.at = Vec2{130.0f * i + 64, 100}});
+    }
+    Renderer byRegions;
+    byRegions.draw(stage());
+    byRegions.draw(stage());
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        std::filesystem::remove(file);
+    // Something moves over all of them, so they are drawn again from what they kept.
+    layer->addChild(make<ColorLayer>(Size{1000, 10}, kWhite, 128), {.at = Vec2{0, 100}});
+    byRegions.draw(stage());
+    EXPECT_THAT(resources().missing(), IsEmpty());
 }
 
 TEST(RegionsTest, BoxesThatOverlapOrLieCloseBecomeOneAndFarOnesStayApart)
