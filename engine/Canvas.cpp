@@ -69,10 +69,7 @@ void Canvas::fill(const Rect& rect)
     const Pixel color = premultiplied(view_.color, view_.opacity);
     const PixelRect area =
         paintedPart(visiblePart(toPixels(view_.toWorld.bounds(rect))), color >= kOpaqueBlack);
-    if (area.empty())
-        return;
-    for (int y = area.y; y < area.bottom(); ++y)
-        fillRow(target_.row(y) + area.x, area.width, color);
+    fillBox(target_, area, color);
 }
 
 void Canvas::draw(const Image& image, PixelRect source, const Rect& rect, DrawStyle style)

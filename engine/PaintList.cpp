@@ -135,10 +135,8 @@ std::optional<std::size_t> PaintList::lowestShowing(PixelRect area) const
 void PaintList::paint(Bitmap& target, PixelRect area) const
 {
     const std::optional<std::size_t> lowest = lowestShowing(area);
-    if (!lowest) {
-        for (int y = area.y; y < area.bottom(); ++y)
-            fillRow(target.row(y) + area.x, area.width, kOpaqueBlack);
-    }
+    if (!lowest)
+        fillBox(target, area, kOpaqueBlack);
     Canvas canvas(target);
     canvas.setLimit(area);
     for (std::size_t i = lowest.value_or(0); i < entries_.size(); ++i) {

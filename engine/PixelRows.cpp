@@ -118,6 +118,12 @@ void fillRow(Pixel* target, int count, Pixel color)
             target, count, [top](Quad bottom) { return over(top, bottom); }, target);
 }
 
+void fillBox(Bitmap& target, PixelRect box, Pixel color)
+{
+    for (int y = box.y; y < box.bottom(); ++y)
+        fillRow(target.row(y) + box.x, box.width, color);
+}
+
 void blendRow(Pixel* target, const Pixel* source, int count, Pixel tint, Blend blend)
 {
     const auto lay = [&](auto combine) { combineRows(target, count, combine, source, target); };

@@ -14,6 +14,7 @@ inline constexpr std::uint32_t kFullWeight = 256;
 Pixel premultiplied(Color color, Opacity opacity);
 
 void fillRow(Pixel* target, int count, Pixel color);
+void fillBox(Bitmap& target, PixelRect box, Pixel color);
 // Lays `source`, multiplied by `tint`, over `target`.
 void blendRow(Pixel* target, const Pixel* source, int count, Pixel tint, Blend blend);
 void mixRows(Pixel* target, const Pixel* first, const Pixel* second, const std::uint32_t* weights,

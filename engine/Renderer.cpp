@@ -38,12 +38,6 @@ bool resize(Bitmap& bitmap, Size size)
 // The width of the columns in which a repainted box is searched for pixels that changed.
 constexpr int kCellWidth = 32;
 
-void clear(Bitmap& bitmap, PixelRect box)
-{
-    for (int y = box.y; y < box.bottom(); ++y)
-        fillRow(bitmap.row(y) + box.x, box.width, kOpaqueBlack);
-}
-
 void copyOut(const Bitmap& bitmap, PixelRect box, std::vector<Pixel>& pixels)
 {
     pixels.resize(static_cast<std::size_t>(box.width) * box.height);
@@ -126,7 +120,7 @@ const Bitmap& Renderer::draw(const Stage& stage)
     changed_.reset(frame_.bounds());
     if (redraw_ == Redraw::Whole) {
         changed_.addAll();
-        clear(frame_, frame_.bounds());
+        fillBox(frame_, frame_.bounds(), kOpaqueBlack);
         Canvas canvas(frame_);
         stage.draw(canvas);
     } else {
