@@ -190,7 +190,8 @@ TEST_F(LauncherTest, ASignalWhileTheGameIsLoadingEndsTheStartAtOnceAndLeavesTheS
     playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
     const std::string save = readFile(saveFile);
     SilentDisplay display;
-    for (const auto moment : {2ms, 5ms, 10ms, 20ms}) {
+    // From the first moment on which a loaded machine is still sure to have run our first line.
+    for (const auto moment : {6ms, 12ms, 20ms}) {
         Process game = launch({}, {display.variable()});
         ASSERT_TRUE(eventually([&] { return runsTheLauncher(game) || game.hasEnded(); }, 1ms));
         std::this_thread::sleep_for(kRuntimeStart + moment);
