@@ -73,9 +73,4 @@ void Regions::mergeClosestPair()
     add(merged);
 }
 
-bool Regions::coversAll() const
-{
-    return boxes_.size() == 1 && area(boxes_.front()) == area(bounds_);
-}
-
 } // namespace engine

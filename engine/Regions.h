@@ -22,7 +22,6 @@ public:
 
     PixelRect bounds() const { return bounds_; }
     bool empty() const { return boxes_.empty(); }
-    bool coversAll() const;
     // Apart from one another.
     const std::vector<PixelRect>& boxes() const { return boxes_; }
 

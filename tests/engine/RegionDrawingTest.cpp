@@ -205,9 +205,9 @@ TEST(RegionsTest, BoxesThatOverlapOrLieCloseBecomeOneAndFarOnesStayApart)
     EXPECT_EQ(regions.boxes()[0].width, 165);
     EXPECT_EQ(regions.boxes()[0].height, 150);
     EXPECT_EQ(regions.boxes()[2].right(), 1000);
-    EXPECT_FALSE(regions.coversAll());
     regions.addAll();
-    EXPECT_TRUE(regions.coversAll());
+    ASSERT_THAT(regions.boxes(), SizeIs(1));
+    EXPECT_EQ(regions.boxes()[0].width * regions.boxes()[0].height, 1000 * 1000);
 }
 
 TEST(RegionsTest, ManySmallBoxesAreMergedDownToAFewThatStillCoverThem)
