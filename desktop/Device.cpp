@@ -34,15 +34,12 @@ struct OpenFile {
 // huge file nor an endless device can fill the memory.
 std::string readSettingsFile(const std::string& file)
 {
-    const auto refuse = [&file](const std::string& reason) {
-        return std::runtime_error("cannot use the settings file " + file + ": " + reason);
-    };
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const OpenFile opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (opened.descriptor < 0 || fstat(opened.descriptor, &status) != 0 ||
         S_ISDIR(status.st_mode) || fcntl(opened.descriptor, F_SETFL, 0) != 0)
-        throw refuse("it can't be read");
+        throw unusableSettings(file, "it can't be read");
 
     // One byte more than the bound tells a file that is too large, or grew as it was read.
     std::string text(kLongestSettingsFile + 1, '\0');
@@ -52,23 +49,28 @@ std::string readSettingsFile(const std::string& file)
         if (read == 0)
             break;
         if (read < 0 && errno != EINTR)
-            throw refuse("it can't be read");
+            throw unusableSettings(file, "it can't be read");
         length += read > 0 ? static_cast<std::size_t>(read) : 0;
     }
     if (length > kLongestSettingsFile)
-        throw refuse(std::string("it is larger than ") + kLongestSettingsText);
+        throw unusableSettings(file, std::string("it is larger than ") + kLongestSettingsText);
     text.resize(length);
     return text;
 }
 
 } // namespace
 
+std::runtime_error unusableSettings(const std::string& file, const std::string& reason)
+{
+    return std::runtime_error("cannot use the settings file " + file + ": " + reason);
+}
+
 Device::SettingsInForce::SettingsInForce(const std::string& file)
 {
     if (file.empty())
         return;
     if (const auto fault = Settings::current().load(readSettingsFile(file)))
-        throw std::runtime_error("cannot use the settings file " + file + ": " + *fault);
+        throw unusableSettings(file, *fault);
 }
 
 Device::SettingsInForce::~SettingsInForce()

@@ -6,9 +6,13 @@
 #include "desktop/StandIns.h"
 #include "engine/Engine.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace desktop {
+
+// A settings file that can't be used, told in one line for the player.
+std::runtime_error unusableSettings(const std::string& file, const std::string& reason);
 
 class Device {
 public:

@@ -21,8 +21,7 @@ void requireRegularFile(const std::string& settingsFile)
     struct stat status {};
     if (!settingsFile.empty() && stat(settingsFile.c_str(), &status) == 0 &&
         !S_ISREG(status.st_mode)) {
-        throw std::runtime_error("cannot use the settings file " + settingsFile +
-                                 ": it is not a regular file");
+        throw desktop::unusableSettings(settingsFile, "it is not a regular file");
     }
 }
 
