@@ -7,17 +7,6 @@
 namespace engine {
 namespace {
 
-bool operator==(const Transform& a, const Transform& b)
-{
-    return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
-}
-
-bool sameView(const View& a, const View& b)
-{
-    return a.toWorld == b.toWorld && a.clip == b.clip && a.color == b.color &&
-           a.opacity == b.opacity;
-}
-
 // Beyond so many pieces, a search for what hides an area gives up.
 constexpr std::size_t kMostPieces = 16;
 
@@ -82,7 +71,7 @@ void PaintList::take(const Stage& stage, Bitmap& target, Regions& changed)
         const Entry* before = place < 0 ? nullptr : &earlier_[static_cast<std::size_t>(place)];
         Entry& entry = entries_.emplace_back(Entry{painter, {}, false});
         if (before && before->painter.look == painter.look &&
-            sameView(before->painter.view, painter.view)) {
+            before->painter.view == painter.view) {
             entry.covered = before->covered;
             entry.opaque = before->opaque;
             if (!entry.covered.empty())

@@ -25,6 +25,7 @@ struct Transform {
     {
         return {outer.turn(inner.xAxis), outer.turn(inner.yAxis), outer.apply(inner.origin)};
     }
+    friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 // A node as the screen sees it.
@@ -33,6 +34,8 @@ struct View {
     Rect clip; // in world coordinates
     Color color;
     Opacity opacity = kOpaque;
+
+    friend bool operator==(const View&, const View&) = default;
 };
 
 // Of no size when the two are apart.
