@@ -33,6 +33,10 @@ void bindText(sqlite3_stmt* statement, int parameter, const std::string& text)
     sqlite3_bind_text64(statement, parameter, text.data(), text.size(), nullptr, SQLITE_UTF8);
 }
 
+// How long a start waits for another program that holds the save, as one reading it. Play itself
+// never waits: a write that finds the save held is tried again in a later frame.
+constexpr int kLongestWaitAtStartMs = 2000;
+
 // The files that SQLite may make beside the save.
 constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
 
@@ -99,6 +103,7 @@ Store::Values StoreFile::open()
     if (!check(opened, SQLITE_OK))
         refuseFailure();
 
+    sqlite3_busy_timeout(database, kLongestWaitAtStartMs);
     // Until the file has proved sound, even closing it must not write to it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (queryText("PRAGMA quick_check") != "ok")
@@ -115,6 +120,7 @@ Store::Values StoreFile::open()
         refuseFailure();
     upsert_ = prepare("INSERT OR REPLACE INTO entries VALUES (?, ?, ?)");
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(database, 0);
     return values;
 }
 

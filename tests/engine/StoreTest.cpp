@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -145,6 +146,26 @@ TEST_F(StoreTest, AFailedWriteIsReportedOnceAndTriedAgain)
     }
     const Engine engine(options);
     EXPECT_EQ(store().getInt("gems"), 7);
+}
+
+// Another program that is reading the save as the game starts holds it up a moment, no more.
+TEST_F(StoreTest, AStartWaitsForAnotherProgramThatIsReadingTheSave)
+{
+    std::filesystem::create_directories(folder / "data");
+    Connection other(saveFile);
+    other.execute("BEGIN");
+    other.execute("SELECT count(*) FROM sqlite_schema");
+    std::jthread reader([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.execute("COMMIT");
+    });
+    EXPECT_NO_THROW({
+        const Engine engine(options);
+        store().setInt("gems", 7);
+    });
+    reader.join();
+    const Engine engine(options);
+    EXPECT_EQ(store().values(), (Store::Values{{"gems", 7}}));
 }
 
 TEST_F(StoreTest, AWriteThatFailsHalfwayLeavesNothingOfItsFrame)
