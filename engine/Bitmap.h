@@ -21,6 +21,7 @@ struct PixelRect {
     int right() const { return x + width; }
     int bottom() const { return y + height; }
     bool empty() const { return width <= 0 || height <= 0; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 
     PixelRect intersection(const PixelRect& other) const
     {
@@ -67,6 +68,21 @@ private:
 };
 
 using Bitmap = Raster<Pixel>;
+
+// Rows of pixels that someone else keeps, such as a bitmap or a window's surface.
+struct PixelView {
+    Pixel* pixels = nullptr;  // the top left
+    std::ptrdiff_t pitch = 0; // in pixels, from one row to the next
+    int width = 0;
+    int height = 0;
+
+    Pixel* row(int y) const { return pixels + y * pitch; }
+};
+
+inline PixelView viewOf(Bitmap& bitmap)
+{
+    return {bitmap.row(0), bitmap.width(), bitmap.width(), bitmap.height()};
+}
 // How much of each pixel a shape covers, from 0 to 255.
 using Mask = Raster<std::uint8_t>;
 

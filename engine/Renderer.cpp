@@ -34,57 +34,6 @@ bool resize(Bitmap& bitmap, Size size)
     return true;
 }
 
-// The width of the columns in which a repainted box is searched for pixels that changed.
-constexpr int kCellWidth = 32;
-
-void copyOut(const Bitmap& bitmap, PixelRect box, std::vector<Pixel>& pixels)
-{
-    pixels.resize(static_cast<std::size_t>(box.width) * box.height);
-    for (int y = box.y; y < box.bottom(); ++y)
-        std::copy_n(bitmap.row(y) + box.x, box.width, pixels.data() + (y - box.y) * box.width);
-}
-
-// Adds to `changed` the runs of rows in each column of `box` in which `now` differs from what
-// was there `before`. Runs side by side that span the same rows go in as one.
-void addWhatChanged(const Bitmap& now, PixelRect box, const std::vector<Pixel>& before,
-                    Regions& changed)
-{
-    const int columns = (box.width + kCellWidth - 1) / kCellWidth;
-    std::vector<int> runStart(columns, -1);
-    std::vector<PixelRect> runs;
-    const auto endRun = [&](int column, int y) {
-        const int x = box.x + column * kCellWidth;
-        const PixelRect run{x, runStart[column], std::min(kCellWidth, box.right() - x),
-                            y - runStart[column]};
-        // The column before ends its runs just before this one.
-        if (!runs.empty() && runs.back().right() == run.x && runs.back().y == run.y &&
-            runs.back().height == run.height)
-            runs.back().width += run.width;
-        else
-            runs.push_back(run);
-        runStart[column] = -1;
-    };
-    for (int y = box.y; y < box.bottom(); ++y) {
-        const Pixel* was = before.data() + (y - box.y) * box.width;
-        const Pixel* is = now.row(y) + box.x;
-        for (int column = 0; column < columns; ++column) {
-            const int start = column * kCellWidth;
-            const int count = std::min(kCellWidth, box.width - start);
-            const bool differs = !std::equal(is + start, is + start + count, was + start);
-            if (differs && runStart[column] < 0)
-                runStart[column] = y;
-            else if (!differs && runStart[column] >= 0)
-                endRun(column, y);
-        }
-    }
-    for (int column = 0; column < columns; ++column) {
-        if (runStart[column] >= 0)
-            endRun(column, box.bottom());
-    }
-    for (const PixelRect& run : runs)
-        changed.add(run);
-}
-
 SDL_Rect toSdl(const PixelRect& box)
 {
     return {box.x, box.y, box.width, box.height};
@@ -111,40 +60,72 @@ bool mayHaveGpu()
            (driver && std::string_view(driver) == "wayland");
 }
 
+// Where the window keeps its pixels as the frame does, the picture is scaled straight into them.
+bool takesOurPixels(const SDL_Surface& screen)
+{
+    const Uint32 format = screen.format->format;
+    return (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+           screen.pitch % static_cast<int>(sizeof(Pixel)) == 0 && !SDL_MUSTLOCK(&screen);
+}
+
 } // namespace
 
 const Bitmap& Renderer::draw(const Stage& stage)
 {
-    const bool resized = resize(frame_, stage.visibleSize());
-    changed_.reset(frame_.bounds());
-    if (redraw_ == Redraw::Whole) {
-        changed_.addAll();
-        fillBox(frame_, frame_.bounds(), kOpaqueBlack);
-        Canvas canvas(frame_);
-        stage.draw(canvas);
-    } else {
-        const Scene* scene = stage.runningScene();
-        const bool newScene = std::exchange(scene_, scene) != scene;
-        const bool anew = resized || newScene;
-        if (anew)
-            painted_.clear();
-        toPaint_.reset(frame_.bounds());
-        painted_.take(stage, frame_, toPaint_);
-        if (anew) {
-            toPaint_.addAll();
-            changed_.addAll();
-        }
-        // Much of what is painted again comes out as it was, as where a plain floor scrolls by.
-        for (const PixelRect& box : toPaint_.boxes()) {
-            if (!anew)
-                copyOut(frame_, box, before_);
-            painted_.paint(frame_, box);
-            if (!anew)
-                addWhatChanged(frame_, box, before_, changed_);
-        }
-    }
+    if (redraw_ == Redraw::Whole)
+        drawWhole(stage);
+    else
+        drawChanges(stage);
     textures().trimPixels();
-    return frame_;
+    return frames_[last_];
+}
+
+void Renderer::drawWhole(const Stage& stage)
+{
+    Bitmap& frame = frames_[last_];
+    resize(frame, stage.visibleSize());
+    changed_.reset(frame.bounds());
+    changed_.addAll();
+    fillBox(frame, frame.bounds(), kOpaqueBlack);
+    Canvas canvas(frame);
+    stage.draw(canvas);
+}
+
+void Renderer::drawChanges(const Stage& stage)
+{
+    const Bitmap& last = frames_[last_];
+    Bitmap& next = frames_[1 - last_];
+    const bool resized = resize(next, stage.visibleSize());
+    const Scene* scene = stage.runningScene();
+    const bool newScene = std::exchange(scene_, scene) != scene;
+    const bool anew =
+        resized || newScene || last.width() != next.width() || last.height() != next.height();
+    changed_.reset(next.bounds());
+    toPaint_.reset(next.bounds());
+    if (anew)
+        painted_.clear();
+    painted_.take(stage, next, toPaint_);
+    if (anew) {
+        toPaint_.addAll();
+        changed_.addAll();
+    }
+    // The frame before the last holds all that the last does, but for what changed in it.
+    toRepaint_ = toPaint_;
+    for (const PixelRect& box : paintedInLast_.boxes())
+        toRepaint_.add(box);
+    for (const PixelRect& box : toRepaint_.boxes())
+        painted_.paint(next, box);
+    // Much of what is painted again comes out as it was, as where a plain floor scrolls by.
+    for (const PixelRect& box : toPaint_.boxes())
+        changed_.addDifferences(next, last, box);
+    if (anew) {
+        // So that the next frame need not paint all of it again.
+        frames_[last_] = next;
+        paintedInLast_.reset(next.bounds());
+    } else {
+        paintedInLast_ = toPaint_;
+    }
+    last_ = 1 - last_;
 }
 
 bool Renderer::savePng(const Stage& stage, const std::string& path)
@@ -170,7 +151,7 @@ public:
     bool works() const { return renderer_ != nullptr; }
 
     // The GPU scales the frame, so only the changed parts of the texture need to reach it.
-    void present(const Bitmap& frame, const Regions& changed, Size picture, bool repaint)
+    void present(const Bitmap& frame, const FrameChanges& changed, Size picture, bool repaint)
     {
         int width = 0;
         int height = 0;
@@ -238,25 +219,39 @@ void WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
     if (!screen)
         return;
     const SDL_Rect box = letterbox(picture, screen->w, screen->h);
-    scaled_.update(frame, renderer_.changed(), box.w, box.h);
-    const Surface scaled = surfaceOver(scaled_.picture());
-    // A surface that is new, as after a resize, holds nothing yet.
     const PixelRect shown{box.x, box.y, box.w, box.h};
-    const bool moved = shown.x != shown_.x || shown.y != shown_.y || shown.width != shown_.width ||
-                       shown.height != shown_.height;
+    // A surface that is new, as after a resize, holds nothing yet.
+    const bool fresh = std::exchange(screen_, screen) != screen || shown != shown_;
     shown_ = shown;
-    if (std::exchange(screen_, screen) != screen || moved || repaint_) {
+    if (fresh) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        scaled_.forget();
+    }
+    const bool direct = takesOurPixels(*screen);
+    if (direct) {
+        const std::ptrdiff_t pitch = screen->pitch / static_cast<int>(sizeof(Pixel));
+        Pixel* topLeft = static_cast<Pixel*>(screen->pixels) + box.y * pitch + box.x;
+        scaled_.update(frame, renderer_.changed(), {topLeft, pitch, box.w, box.h});
+    } else {
+        if (picture_.width() != box.w || picture_.height() != box.h)
+            picture_ = Bitmap(box.w, box.h);
+        scaled_.update(frame, renderer_.changed(), viewOf(picture_));
+    }
+    const Surface scaled = direct ? nullptr : surfaceOver(picture_);
+    if (fresh || repaint_) {
         SDL_Rect whole = box;
-        SDL_BlitSurface(scaled.get(), nullptr, screen, &whole);
+        if (scaled)
+            SDL_BlitSurface(scaled.get(), nullptr, screen, &whole);
         SDL_UpdateWindowSurface(&window_);
         return;
     }
     std::vector<SDL_Rect> parts;
     for (const PixelRect& changed : scaled_.changed().boxes()) {
-        SDL_Rect from = toSdl(changed);
         SDL_Rect to{box.x + changed.x, box.y + changed.y, changed.width, changed.height};
-        SDL_BlitSurface(scaled.get(), &from, screen, &to);
+        if (scaled) {
+            SDL_Rect from = toSdl(changed);
+            SDL_BlitSurface(scaled.get(), &from, screen, &to);
+        }
         parts.push_back(to);
     }
     if (!parts.empty())

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Bitmap.h"
+#include "engine/FrameChanges.h"
 #include "engine/Geometry.h"
 #include "engine/PaintList.h"
 #include "engine/Regions.h"
@@ -34,17 +35,24 @@ public:
     const Bitmap& draw(const Stage& stage);
     // Where the last draw changed the frame: all of it on the first, after a change of size or
     // scene, and in every frame drawn whole.
-    const Regions& changed() const { return changed_; }
+    const FrameChanges& changed() const { return changed_; }
     // Draws the stage and writes it at its screen size; false when the file can't be written.
     bool savePng(const Stage& stage, const std::string& path);
 
 private:
+    void drawWhole(const Stage& stage);
+    void drawChanges(const Stage& stage);
+
     Redraw redraw_;
-    Bitmap frame_;
+    // By regions, each frame is painted over the one before the last, so that the last stays as
+    // it was to be compared with: what changed in the last must be painted again too.
+    Bitmap frames_[2];
+    int last_ = 0;
     PaintList painted_;
-    Regions toPaint_;
-    std::vector<Pixel> before_; // what a box to paint held
-    Regions changed_;
+    Regions toPaint_;   // where the stage changed since the last frame
+    Regions toRepaint_; // and where the last frame changed since the one before
+    Regions paintedInLast_;
+    FrameChanges changed_;
     const Scene* scene_ = nullptr;
 };
 
@@ -74,6 +82,7 @@ private:
     SDL_Window& window_;
     Renderer renderer_;
     ScaledFrame scaled_;
+    Bitmap picture_;               // where the window keeps its pixels otherwise
     const void* screen_ = nullptr; // the window's surface that was last drawn on
     PixelRect shown_;              // where on it the picture stands
     bool repaint_ = true;

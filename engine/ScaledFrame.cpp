@@ -3,10 +3,15 @@
 #include "engine/PixelRows.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace engine {
 namespace {
+
+// Two runs of the picture to scale again that lie closer than this are scaled as one, as that
+// costs less than starting again.
+constexpr int kLeastGap = 4;
 
 std::vector<Resampler::Tap> tapsAlong(int targetLength, int sourceLength)
 {
@@ -30,7 +35,6 @@ std::pair<int, int> readersOf(const std::vector<Resampler::Tap>& taps, int start
 
 void ScaledFrame::resize(const Bitmap& frame, int width, int height)
 {
-    picture_ = Bitmap(width, height);
     frameWidth_ = frame.width();
     frameHeight_ = frame.height();
     across_ = tapsAlong(width, frameWidth_);
@@ -42,6 +46,14 @@ void ScaledFrame::resize(const Bitmap& frame, int width, int height)
         columns_.push_back(tap.index);
         nextColumns_.push_back(std::min(tap.index + 1, frameWidth_ - 1));
         weights_.push_back(tap.weight);
+    }
+    runReaders_.clear();
+    runReadersEnd_.clear();
+    for (int x = 0; x < frameWidth_; x += FrameChanges::kRunPixels) {
+        const auto [first, end] =
+            readersOf(across_, x, std::min(x + FrameChanges::kRunPixels, frameWidth_));
+        runReaders_.push_back(first);
+        runReadersEnd_.push_back(end);
     }
 }
 
@@ -56,30 +68,83 @@ PixelRect ScaledFrame::reach(PixelRect part) const
 // that every pixel comes out the same.
 void ScaledFrame::scale(const Bitmap& frame, PixelRect part)
 {
-    const ColumnTaps taps{columns_.data() + part.x, nextColumns_.data() + part.x,
-                          weights_.data() + part.x};
-    for (int y = part.y; y < part.bottom(); ++y) {
+    for (int y = part.y; y < part.bottom(); ++y)
+        scaleSpan(frame, y, part.x, part.right());
+}
+
+void ScaledFrame::scaleSpan(const Bitmap& frame, int y, int first, int end)
+{
+    const ColumnTaps taps{columns_.data() + first, nextColumns_.data() + first,
+                          weights_.data() + first};
+    const Resampler::Tap row = down_[y];
+    const Pixel* upper = frame.row(row.index);
+    const Pixel* lower = row.weight != 0 ? frame.row(row.index + 1) : upper;
+    scaleRow(picture_.row(y) + first, upper, lower, row.weight, taps, end - first);
+}
+
+void ScaledFrame::scaleChanges(const Bitmap& frame, const FrameChanges& changed)
+{
+    constexpr int kWordColumns = 8;
+    constexpr int kWordRuns = kWordColumns * FrameChanges::kColumnRuns;
+    // Eight columns of runs as one number, the first in the lowest bits, on any processor.
+    const auto wordAt = [](std::span<const std::uint8_t> columns, std::size_t start) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < kWordColumns && start + i < columns.size(); ++i)
+            word |= std::uint64_t{columns[start + i]} << (i * FrameChanges::kColumnRuns);
+        return word;
+    };
+    for (int y = 0; y < picture_.height; ++y) {
         const Resampler::Tap row = down_[y];
-        const Pixel* first = frame.row(row.index);
-        const Pixel* second = row.weight != 0 ? frame.row(row.index + 1) : first;
-        scaleRow(picture_.row(y) + part.x, first, second, row.weight, taps, part.width);
+        const int second = row.index + (row.weight != 0);
+        if (!changed.rowChanged(row.index) && !changed.rowChanged(second))
+            continue;
+        const std::span<const std::uint8_t> upper = changed.row(row.index);
+        const std::span<const std::uint8_t> lower = changed.row(second);
+        int first = 0;
+        int end = 0; // none yet
+        for (std::size_t start = 0; start < upper.size(); start += kWordColumns) {
+            std::uint64_t runs = wordAt(upper, start) | wordAt(lower, start);
+            // Each stretch of runs side by side that changed, at once.
+            while (runs != 0) {
+                const int from = std::countr_zero(runs);
+                const std::uint64_t ones = ~runs >> from;
+                const int to = ones == 0 ? kWordRuns : from + std::countr_zero(ones);
+                runs = to == kWordRuns ? 0 : runs & (~std::uint64_t{0} << to);
+                const std::size_t base = start * FrameChanges::kColumnRuns;
+                const int readers = runReaders_[base + static_cast<std::size_t>(from)];
+                const int readersEnd = runReadersEnd_[base + static_cast<std::size_t>(to) - 1];
+                if (end > first && readers <= end + kLeastGap) {
+                    end = std::max(end, readersEnd);
+                    continue;
+                }
+                if (end > first)
+                    scaleSpan(frame, y, first, end);
+                first = readers;
+                end = readersEnd;
+            }
+        }
+        if (end > first)
+            scaleSpan(frame, y, first, end);
     }
 }
 
-void ScaledFrame::update(const Bitmap& frame, const Regions& changed, int width, int height)
+void ScaledFrame::update(const Bitmap& frame, const FrameChanges& changed, PixelView picture)
 {
-    if (picture_.width() != width || picture_.height() != height || frameWidth_ != frame.width() ||
-        frameHeight_ != frame.height()) {
-        resize(frame, width, height);
-        changed_.reset(picture_.bounds());
+    const bool resized = picture_.width != picture.width || picture_.height != picture.height ||
+                         frameWidth_ != frame.width() || frameHeight_ != frame.height();
+    picture_ = picture;
+    if (resized)
+        resize(frame, picture.width, picture.height);
+    const PixelRect bounds{0, 0, picture.width, picture.height};
+    changed_.reset(bounds);
+    if (resized || changed.all()) {
         changed_.addAll();
-    } else {
-        changed_.reset(picture_.bounds());
+        scale(frame, bounds);
+    } else if (!changed.empty()) {
         for (const PixelRect& box : changed.boxes())
             changed_.add(reach(box));
+        scaleChanges(frame, changed);
     }
-    for (const PixelRect& box : changed_.boxes())
-        scale(frame, box);
 }
 
 void scaleAll(const Bitmap& source, Bitmap& target)

@@ -1,9 +1,11 @@
 // The frame at the size of the window, scaled again only where the frame changed. A scaled pixel
 // mixes at most two neighbouring pixels of the frame along each axis, so a change reaches no
-// further than the scaled pixels that read it, which the scaler knows exactly.
+// further than the scaled pixels that read it, which the scaler knows exactly: along each row, it
+// mixes again only those that read a run of pixels that changed.
 #pragma once
 
 #include "engine/Bitmap.h"
+#include "engine/FrameChanges.h"
 #include "engine/Regions.h"
 #include "engine/Resampler.h"
 
@@ -13,10 +15,13 @@ namespace engine {
 
 class ScaledFrame {
 public:
-    // Brings the picture up to date with `frame`, in which `changed` changed since the last call:
-    // all of it when the size of either is new. Its pixels come out as `scaleAll` makes them.
-    void update(const Bitmap& frame, const Regions& changed, int width, int height);
-    const Bitmap& picture() const { return picture_; }
+    // Brings `picture` up to date with `frame`, in which `changed` changed since the last call.
+    // The picture must hold what the last call left in it, unless its size or the frame's is new
+    // or forget() was called since: then all of it is scaled. Its pixels come out as `scaleAll`
+    // makes them.
+    void update(const Bitmap& frame, const FrameChanges& changed, PixelView picture);
+    // For a picture that holds something else now, as a new window surface does.
+    void forget() { frameWidth_ = 0; }
     // What the last update changed.
     const Regions& changed() const { return changed_; }
 
@@ -25,8 +30,11 @@ private:
     // The part of the picture that reads the frame's pixels in `part`.
     PixelRect reach(PixelRect part) const;
     void scale(const Bitmap& frame, PixelRect part);
+    // Row `y` of the picture, from `first` up to `end`.
+    void scaleSpan(const Bitmap& frame, int y, int first, int end);
+    void scaleChanges(const Bitmap& frame, const FrameChanges& changed);
 
-    Bitmap picture_;
+    PixelView picture_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     // For each column and each row of the picture.
@@ -36,6 +44,10 @@ private:
     std::vector<int> columns_;
     std::vector<int> nextColumns_;
     std::vector<std::uint32_t> weights_;
+    // Of each run of the frame's row, the first column of the picture that reads it and the one
+    // after the last.
+    std::vector<int> runReaders_;
+    std::vector<int> runReadersEnd_;
     Regions changed_;
 };
 

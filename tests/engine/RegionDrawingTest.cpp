@@ -45,7 +45,7 @@ public:
     }
 
     // What the regional renderer changed, once its frame is found to be the whole one's.
-    const Regions& drawBothWays()
+    const FrameChanges& drawBothWays()
     {
         const Bitmap& mine = byRegions.draw(stage());
         const Bitmap& theirs = whole.draw(stage());
@@ -121,7 +121,7 @@ TEST_F(RegionDrawingTest, EachKindOfChangePaintsOnlyAroundWhatChanged)
     for (const auto& [change, make, within] : kChanges) {
         SCOPED_TRACE(change);
         make(*this);
-        const Regions& changed = drawBothWays();
+        const FrameChanges& changed = drawBothWays();
         EXPECT_FALSE(changed.empty());
         for (const PixelRect& box : changed.boxes()) {
             EXPECT_TRUE(contains(within, box))
@@ -136,20 +136,21 @@ TEST_F(RegionDrawingTest, ChangesFarApartArePaintedApartAndShownAsApartInTheWind
 {
     red->setColor({0, 0, 200});
     green->setColor({200, 200, 0});
-    const Regions& changed = drawBothWays();
+    const FrameChanges& changed = drawBothWays();
     ASSERT_THAT(changed.boxes(), SizeIs(2));
 
     // A window of an odd size, brought up to date piece by piece, is what scaling all of it gives.
     ScaledFrame window;
-    window.update(byRegions.draw(stage()), byRegions.changed(), 301, 151);
+    Bitmap picture(301, 151);
+    window.update(byRegions.draw(stage()), byRegions.changed(), viewOf(picture));
     green->setOpacity(128);
     red->setPosition({31, 29});
-    window.update(byRegions.draw(stage()), byRegions.changed(), 301, 151);
+    window.update(byRegions.draw(stage()), byRegions.changed(), viewOf(picture));
     EXPECT_THAT(window.changed().boxes(), SizeIs(2));
     Bitmap all(301, 151);
     scaleAll(whole.draw(stage()), all);
     for (int y = 0; y < all.height(); ++y) {
-        const Pixel* mine = window.picture().row(y);
+        const Pixel* mine = picture.row(y);
         EXPECT_TRUE(std::equal(mine, mine + all.width(), all.row(y))) << "row " << y;
     }
 }
@@ -161,7 +162,7 @@ TEST_F(RegionDrawingTest, NewTextRepaintsTheLabel)
     label->setText("12");
     EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
     label->setText("1,234,567");
-    const Regions& changed = drawBothWays();
+    const FrameChanges& changed = drawBothWays();
     ASSERT_THAT(changed.boxes(), SizeIs(1));
     EXPECT_TRUE(contains({120, 60, 160, 80}, changed.boxes().front()));
 }

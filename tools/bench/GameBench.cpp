@@ -101,10 +101,11 @@ void windowFrame(benchmark::State& state, engine::Redraw redraw)
     startLate(game);
     engine::Renderer renderer(redraw);
     engine::ScaledFrame window;
+    engine::Bitmap picture(546, 972);
     for ([[maybe_unused]] auto iteration : state) {
         game.frame();
-        window.update(renderer.draw(engine::stage()), renderer.changed(), 546, 972);
-        benchmark::DoNotOptimize(window.picture());
+        window.update(renderer.draw(engine::stage()), renderer.changed(), engine::viewOf(picture));
+        benchmark::DoNotOptimize(picture);
     }
 }
 BENCHMARK_CAPTURE(windowFrame, whole, engine::Redraw::Whole)->Apply(tenSeconds);

@@ -41,11 +41,13 @@ void FrameCheck::check(const engine::Stage& stage)
     const engine::Size window = windowSizes_[frames_ / framesPerSize_ % windowSizes_.size()];
     const int width = static_cast<int>(window.width);
     const int height = static_cast<int>(window.height);
-    scaled_.update(byRegions, byRegions_.changed(), width, height);
-    if (wholeScaled_.width() != width || wholeScaled_.height() != height)
+    if (wholeScaled_.width() != width || wholeScaled_.height() != height) {
         wholeScaled_ = engine::Bitmap(width, height);
+        picture_ = engine::Bitmap(width, height);
+    }
+    scaled_.update(byRegions, byRegions_.changed(), engine::viewOf(picture_));
     engine::scaleAll(whole, wholeScaled_);
-    compare(scaled_.picture(), wholeScaled_, "window's picture");
+    compare(picture_, wholeScaled_, "window's picture");
     ++frames_;
 }
 

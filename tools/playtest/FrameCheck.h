@@ -35,6 +35,7 @@ private:
     engine::Renderer byRegions_;
     engine::Renderer whole_{engine::Redraw::Whole};
     engine::ScaledFrame scaled_;
+    engine::Bitmap picture_; // that it keeps up to date
     engine::Bitmap wholeScaled_;
     std::uint64_t frames_ = 0;
     double pixelsChanged_ = 0;

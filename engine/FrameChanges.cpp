@@ -1,0 +1,131 @@
+#include "engine/FrameChanges.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int kRunPixels = FrameChanges::kRunPixels;
+constexpr int kColumnRuns = FrameChanges::kColumnRuns;
+constexpr int kColumnPixels = FrameChanges::kColumnPixels;
+
+// Two pixels as one number.
+std::uint64_t pairAt(const Pixel* pixels)
+{
+    std::uint64_t pair = 0;
+    std::memcpy(&pair, pixels, sizeof pair);
+    return pair;
+}
+
+// Of the runs of a column from `x` on, a bit for each that differs, from the lowest.
+std::uint8_t columnDifferences(const Pixel* now, const Pixel* before, int x, int width)
+{
+    const int count = std::min(kColumnPixels, width - x);
+    now += x;
+    before += x;
+    std::uint8_t runs = 0;
+    if (count == kColumnPixels) {
+        static_assert(kRunPixels == 4);
+        for (int run = 0; run < kColumnRuns; ++run) {
+            const int at = run * kRunPixels;
+            const std::uint64_t differences = (pairAt(now + at) ^ pairAt(before + at)) |
+                                              (pairAt(now + at + 2) ^ pairAt(before + at + 2));
+            runs |= static_cast<std::uint8_t>((differences != 0) << run);
+        }
+        return runs;
+    }
+    for (int at = 0; at < count; at += kRunPixels) {
+        const auto bytes =
+            sizeof(Pixel) * static_cast<std::size_t>(std::min(kRunPixels, count - at));
+        runs |= static_cast<std::uint8_t>((std::memcmp(now + at, before + at, bytes) != 0)
+                                          << (at / kRunPixels));
+    }
+    return runs;
+}
+
+} // namespace
+
+void FrameChanges::reset(PixelRect bounds)
+{
+    boxes_.reset(bounds);
+    all_ = false;
+    columns_ = static_cast<std::size_t>((bounds.width + kColumnPixels - 1) / kColumnPixels);
+    runs_.assign(columns_ * static_cast<std::size_t>(std::max(bounds.height, 0)), 0);
+    rowsChanged_.assign(static_cast<std::size_t>(std::max(bounds.height, 0)), false);
+}
+
+void FrameChanges::addAll()
+{
+    boxes_.addAll();
+    all_ = true;
+}
+
+void FrameChanges::addDifferences(const Bitmap& now, const Bitmap& before, PixelRect box)
+{
+    box = box.intersection(boxes_.bounds());
+    if (box.empty() || all_)
+        return;
+    const int width = boxes_.bounds().width;
+    // Whole columns, as their edges fall: outside the box, the two are the same.
+    const int firstColumn = box.x / kColumnPixels;
+    const int endColumn = (box.right() + kColumnPixels - 1) / kColumnPixels;
+    for (int y = box.y; y < box.bottom(); ++y) {
+        std::uint8_t* runs = runs_.data() + static_cast<std::size_t>(y) * columns_;
+        std::uint8_t any = 0;
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const std::uint8_t differences =
+                columnDifferences(now.row(y), before.row(y), column * kColumnPixels, width);
+            runs[column] |= differences;
+            any |= differences;
+        }
+        if (any != 0)
+            rowsChanged_[static_cast<std::size_t>(y)] = true;
+    }
+    addColumns(box);
+}
+
+void FrameChanges::addColumns(PixelRect box)
+{
+    const int firstColumn = box.x / kColumnPixels;
+    const int columns = (box.right() + kColumnPixels - 1) / kColumnPixels - firstColumn;
+    runStart_.assign(static_cast<std::size_t>(columns), -1);
+    runsSeen_.assign(static_cast<std::size_t>(columns), 0);
+    columnRuns_.clear();
+    const auto endRun = [&](int column, int y) {
+        // From the first run that changed in any of its rows to the last.
+        const int x = (firstColumn + column) * kColumnPixels;
+        const std::uint8_t seen = runsSeen_[column];
+        const int left = std::max(box.x, x + std::countr_zero(seen) * kRunPixels);
+        const int right =
+            std::min(box.right(), x + (kColumnRuns - std::countl_zero(seen)) * kRunPixels);
+        const PixelRect run{left, runStart_[column], right - left, y - runStart_[column]};
+        // The column before ends its runs just before this one.
+        PixelRect* last = columnRuns_.empty() ? nullptr : &columnRuns_.back();
+        if (last && last->right() == run.x && last->y == run.y && last->height == run.height)
+            last->width += run.width;
+        else
+            columnRuns_.push_back(run);
+        runStart_[column] = -1;
+        runsSeen_[column] = 0;
+    };
+    for (int y = box.y; y < box.bottom(); ++y) {
+        for (int column = 0; column < columns; ++column) {
+            const std::uint8_t runs = row(y)[static_cast<std::size_t>(firstColumn) + column];
+            if (runs != 0 && runStart_[column] < 0)
+                runStart_[column] = y;
+            else if (runs == 0 && runStart_[column] >= 0)
+                endRun(column, y);
+            runsSeen_[column] |= runs;
+        }
+    }
+    for (int column = 0; column < columns; ++column) {
+        if (runStart_[column] >= 0)
+            endRun(column, box.bottom());
+    }
+    for (const PixelRect& run : columnRuns_)
+        boxes_.add(run);
+}
+
+} // namespace engine
