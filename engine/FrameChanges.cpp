@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -28,13 +29,18 @@ std::uint8_t columnDifferences(const Pixel* now, const Pixel* before, int x, int
     std::uint8_t runs = 0;
     if (count == kColumnPixels) {
         static_assert(kRunPixels == 4);
-        for (int run = 0; run < kColumnRuns; ++run) {
+        // Set where the run differs; written out for every run, as a loop would not be.
+        const auto differs = [now, before](int run) {
             const int at = run * kRunPixels;
             const std::uint64_t differences = (pairAt(now + at) ^ pairAt(before + at)) |
                                               (pairAt(now + at + 2) ^ pairAt(before + at + 2));
-            runs |= static_cast<std::uint8_t>((differences != 0) << run);
+            return static_cast<unsigned>((differences | (0 - differences)) >> 63) << run;
+        };
+        return [&]<int... Run>(std::integer_sequence<int, Run...>)
+        {
+            return static_cast<std::uint8_t>((differs(Run) | ...));
         }
-        return runs;
+        (std::make_integer_sequence<int, kColumnRuns>{});
     }
     for (int at = 0; at < count; at += kRunPixels) {
         const auto bytes =

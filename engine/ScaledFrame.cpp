@@ -93,6 +93,13 @@ void ScaledFrame::scaleChanges(const Bitmap& frame, const FrameChanges& changed)
             word |= std::uint64_t{columns[start + i]} << (i * FrameChanges::kColumnRuns);
         return word;
     };
+    // Scaled four at a time, a span costs no more for the pixels that round it up to four.
+    const auto scaleAround = [&](int y, int first, int end) {
+        constexpr int kQuad = 4;
+        const int length = std::min(picture_.width, (end - first + kQuad - 1) / kQuad * kQuad);
+        end = std::min(picture_.width, first + length);
+        scaleSpan(frame, y, end - length, end);
+    };
     for (int y = 0; y < picture_.height; ++y) {
         const Resampler::Tap row = down_[y];
         const int second = row.index + (row.weight != 0);
@@ -118,13 +125,13 @@ void ScaledFrame::scaleChanges(const Bitmap& frame, const FrameChanges& changed)
                     continue;
                 }
                 if (end > first)
-                    scaleSpan(frame, y, first, end);
+                    scaleAround(y, first, end);
                 first = readers;
                 end = readersEnd;
             }
         }
         if (end > first)
-            scaleSpan(frame, y, first, end);
+            scaleAround(y, first, end);
     }
 }
 
