@@ -84,6 +84,7 @@ void Node::adopt(Handle<Node> child, const Placement& placement)
     node.position_ = placement.at.value_or(node.position_);
     node.anchor_ = placement.anchor.value_or(node.anchor_);
     node.z_ = placement.z;
+    node.noteChange();
     insert(std::move(child));
     if (root_)
         node.enter(*root_);
@@ -96,6 +97,7 @@ void Node::insert(Handle<Node> child)
         std::upper_bound(children_.begin(), children_.end(), child->z_,
                          [](int z, const Handle<Node>& sibling) { return z < sibling->z_; });
     children_.insert(place, std::move(child));
+    noteChange();
 }
 
 Handle<Node> Node::takeFromParent()
@@ -103,6 +105,7 @@ Handle<Node> Node::takeFromParent()
     if (!parent_)
         return nullptr;
     Handle<Node> self = shared_from_this();
+    parent_->noteChange();
     std::erase(parent_->children_, self);
     parent_ = nullptr;
     return self;
@@ -194,7 +197,8 @@ Vec2 Node::position() const
 
 void Node::setPosition(Vec2 position)
 {
-    position_ = position;
+    if (std::exchange(position_, position) != position)
+        noteChange();
 }
 
 Vec2 Node::anchor() const
@@ -204,7 +208,8 @@ Vec2 Node::anchor() const
 
 void Node::setAnchor(Vec2 anchor)
 {
-    anchor_ = anchor;
+    if (std::exchange(anchor_, anchor) != anchor)
+        noteChange();
 }
 
 Size Node::size() const
@@ -225,17 +230,19 @@ Vec2 Node::scale() const
 
 void Node::setScale(Vec2 scale)
 {
-    scale_ = scale;
+    if (std::exchange(scale_, scale) != scale)
+        noteChange();
 }
 
 void Node::setScale(float scale)
 {
-    scale_ = {scale, scale};
+    setScale({scale, scale});
 }
 
 void Node::setRotation(float degreesClockwise)
 {
-    rotation_ = degreesClockwise;
+    if (std::exchange(rotation_, degreesClockwise) != degreesClockwise)
+        noteChange();
 }
 
 Transform Node::toParent() const
@@ -275,7 +282,8 @@ Rect Node::worldBounds() const
 
 void Node::setVisible(bool visible)
 {
-    visible_ = visible;
+    if (std::exchange(visible_, visible) != visible)
+        noteChange();
 }
 
 bool Node::isShown() const
@@ -290,7 +298,8 @@ Color Node::color() const
 
 void Node::setColor(Color color)
 {
-    color_ = color;
+    if (std::exchange(color_, color) != color)
+        noteChange();
 }
 
 Opacity Node::opacity() const
@@ -300,20 +309,30 @@ Opacity Node::opacity() const
 
 void Node::setOpacity(Opacity opacity)
 {
-    opacity_ = opacity;
+    if (std::exchange(opacity_, opacity) != opacity)
+        noteChange();
 }
 
 void Node::setCascading(bool cascading)
 {
-    cascading_ = cascading;
+    if (std::exchange(cascading_, cascading) != cascading)
+        noteChange();
 }
 
 void Node::clipChildren()
 {
-    clips_ = true;
+    if (!std::exchange(clips_, true))
+        noteChange();
 }
 
 void Node::draw(Canvas&) const {}
+
+void Node::noteChange()
+{
+    // An ancestor marked in this epoch already has all of its own ancestors marked.
+    for (Node* node = this; node && node->changedAt_ != epoch_; node = node->parent_)
+        node->changedAt_ = epoch_;
+}
 
 View Node::viewWithin(const View& outer) const
 {

@@ -136,7 +136,11 @@ protected:
     virtual void keepPixels() const {}
     // Tells the renderer that `draw` paints something else now. A kind of node calls it wherever
     // its own state changes what it paints; where it stands, and its colour, the renderer sees.
-    void noteNewLook() { ++look_; }
+    void noteNewLook()
+    {
+        ++look_;
+        noteChange();
+    }
     // Cuts the descendants off at this node's edges.
     void clipChildren();
 
@@ -154,18 +158,31 @@ private:
     // Outside the running scene, or in one that has been replaced.
     bool isPaused() const { return root_ == nullptr || root_->retired_; }
 
+    // Marks the node and its ancestors as changed in this epoch, for the renderer, which walks
+    // again only what changed since it last took the tree. Whatever alters what `walk` visits, or
+    // what a painter paints, calls it.
+    void noteChange();
+
     Transform toParent() const;
     Transform worldTransform() const;
     // Visits this node and its descendants, those that are visible, in draw order, each with its
     // view: `visit(Node&, const View&)`.
     template <class Visit>
     void walk(const View& outer, Visit& visit);
+    // The same, but a node with children is entered only if `enters(const Node&, const View&
+    // outer)` says so, and then `leaves()` follows the last that was visited under it.
+    template <class Visit, class Enter, class Leave>
+    void walk(const View& outer, Visit& visit, Enter& enters, Leave& leaves);
     // The view of the node within its parent's, and the one that it hands its children.
     View viewWithin(const View& outer) const;
     View viewOfChildren(const View& own) const;
 
-    const std::uint64_t serial_; // never the same for two nodes of one run
-    std::uint32_t look_ = 0;     // counts the changes to what `draw` paints
+    // Raised each time the renderer takes the tree, so that it can tell what changed since.
+    static inline std::uint64_t epoch_ = 1;
+
+    const std::uint64_t serial_;  // never the same for two nodes of one run
+    std::uint32_t look_ = 0;      // counts the changes to what `draw` paints
+    std::uint64_t changedAt_ = 0; // the latest epoch in which it or a descendant changed
     Node* parent_ = nullptr;
     const Node* root_ = nullptr; // the running scene or the overlay; null outside them
     std::vector<Handle<Node>> children_;
@@ -192,16 +209,29 @@ private:
 template <class Visit>
 void Node::walk(const View& outer, Visit& visit)
 {
+    const auto entersAll = [](const Node&, const View&) { return true; };
+    const auto leaves = [] {};
+    walk(outer, visit, entersAll, leaves);
+}
+
+template <class Visit, class Enter, class Leave>
+void Node::walk(const View& outer, Visit& visit, Enter& enters, Leave& leaves)
+{
     if (!isVisible())
+        return;
+    const bool branches = !children_.empty();
+    if (branches && !enters(*this, outer))
         return;
     const View own = viewWithin(outer);
     const View inner = viewOfChildren(own);
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child)
-        (*child)->walk(inner, visit);
+        (*child)->walk(inner, visit, enters, leaves);
     visit(*this, own);
     for (; child != children_.end(); ++child)
-        (*child)->walk(inner, visit);
+        (*child)->walk(inner, visit, enters, leaves);
+    if (branches)
+        leaves();
 }
 
 } // namespace engine

@@ -35,70 +35,129 @@ void cutOut(const PixelRect& piece, const PixelRect& hole, std::vector<PixelRect
 void PaintList::clear()
 {
     entries_.clear();
+    subtrees_.clear();
 }
 
-std::ptrdiff_t PaintList::findEarlier(std::uint64_t serial, std::size_t guess)
+template <class Item>
+std::ptrdiff_t PaintList::Lookup::find(const std::vector<Item>& earlier, std::uint64_t serial)
 {
-    // The order seldom changes, so the one after the last found is nearly always it, and the
-    // index by serial is made only when one is not.
-    if (guess < earlier_.size() && earlier_[guess].painter.serial == serial)
-        return static_cast<std::ptrdiff_t>(guess);
-    if (earlierBySerial_.empty()) {
-        for (std::size_t i = 0; i < earlier_.size(); ++i)
-            earlierBySerial_.emplace_back(earlier_[i].painter.serial, i);
-        std::sort(earlierBySerial_.begin(), earlierBySerial_.end());
+    std::size_t place = guess_;
+    if (place >= earlier.size() || earlier[place].serial() != serial) {
+        if (bySerial_.empty()) {
+            for (std::size_t i = 0; i < earlier.size(); ++i)
+                bySerial_.emplace_back(earlier[i].serial(), i);
+            std::sort(bySerial_.begin(), bySerial_.end());
+        }
+        const auto found =
+            std::lower_bound(bySerial_.begin(), bySerial_.end(), std::pair{serial, std::size_t{0}});
+        if (found == bySerial_.end() || found->first != serial)
+            return -1;
+        place = found->second;
     }
-    const auto found = std::lower_bound(earlierBySerial_.begin(), earlierBySerial_.end(),
-                                        std::pair{serial, std::size_t{0}});
-    if (found == earlierBySerial_.end() || found->first != serial)
-        return -1;
-    return static_cast<std::ptrdiff_t>(found->second);
+    guess_ = place + 1;
+    return static_cast<std::ptrdiff_t>(place);
+}
+
+void PaintList::Lookup::reset()
+{
+    bySerial_.clear();
+    guess_ = 0;
 }
 
 void PaintList::take(const Stage& stage, Bitmap& target, Regions& changed)
 {
     std::swap(entries_, earlier_);
+    std::swap(subtrees_, earlierSubtrees_);
     entries_.clear();
-    earlierBySerial_.clear();
+    subtrees_.clear();
+    earlierEntry_.reset();
+    earlierSubtree_.reset();
     earlierSeen_.assign(earlier_.size(), false);
+    latestEarlier_ = 0;
 
     Canvas measure(target);
     measure.startMeasuring();
-    std::size_t guess = 0;
-    std::size_t latestEarlier = 0; // the furthest place in the earlier order met so far
-    stage.visitPainters([&](const Stage::Painter& painter) {
-        const std::ptrdiff_t place = findEarlier(painter.serial, guess);
-        const Entry* before = place < 0 ? nullptr : &earlier_[static_cast<std::size_t>(place)];
-        Entry& entry = entries_.emplace_back(Entry{painter, {}, false});
-        if (before && before->painter.look == painter.look &&
-            before->painter.view == painter.view) {
-            entry.covered = before->covered;
-            entry.opaque = before->opaque;
-            if (!entry.covered.empty())
-                Stage::keep(painter);
-        } else {
-            Stage::paint(painter, measure);
-            const Canvas::Measure measured = measure.takeMeasured();
-            entry.covered = measured.box;
-            entry.opaque = measured.opaque;
-            changed.add(entry.covered);
-            if (before)
-                changed.add(before->covered);
-        }
-        if (!before)
-            return;
-        const auto index = static_cast<std::size_t>(place);
-        earlierSeen_[index] = true;
-        guess = index + 1;
-        // Of two painters that swapped places, the one that now paints later covers their overlap.
-        if (index < latestEarlier)
-            changed.add(entry.covered);
-        latestEarlier = std::max(latestEarlier, index);
-    });
+    stage.visitPainters([&](const Stage::Painter& painter) { add(painter, measure, changed); },
+                        [&](const Stage::Branch& branch) { return enter(branch, changed); },
+                        [this] { leave(); });
     for (std::size_t i = 0; i < earlier_.size(); ++i) {
         if (!earlierSeen_[i])
             changed.add(earlier_[i].covered);
     }
+    takenAt_ = Stage::closeEpoch();
+}
+
+void PaintList::add(const Stage::Painter& painter, Canvas& measure, Regions& changed)
+{
+    const std::ptrdiff_t place = earlierEntry_.find(earlier_, painter.serial);
+    const Entry* before = place < 0 ? nullptr : &earlier_[static_cast<std::size_t>(place)];
+    Entry& entry = entries_.emplace_back(Entry{painter, {}, false});
+    if (before && before->painter.look == painter.look && before->painter.view == painter.view) {
+        entry.covered = before->covered;
+        entry.opaque = before->opaque;
+        if (!entry.covered.empty())
+            Stage::keep(painter);
+    } else {
+        Stage::paint(painter, measure);
+        const Canvas::Measure measured = measure.takeMeasured();
+        entry.covered = measured.box;
+        entry.opaque = measured.opaque;
+        changed.add(entry.covered);
+        if (before)
+            changed.add(before->covered);
+    }
+    if (before)
+        noteSeen(static_cast<std::size_t>(place), entry, changed);
+}
+
+bool PaintList::enter(const Stage::Branch& branch, Regions& changed)
+{
+    const std::ptrdiff_t place = earlierSubtree_.find(earlierSubtrees_, branch.serial);
+    if (place >= 0 && branch.changedAt <= takenAt_ &&
+        earlierSubtrees_[static_cast<std::size_t>(place)].outer == branch.outer) {
+        copyEarlier(static_cast<std::size_t>(place), changed);
+        return false;
+    }
+    open_.push_back(subtrees_.size());
+    subtrees_.push_back({branch.serial, branch.outer, entries_.size(), 0, 0});
+    return true;
+}
+
+void PaintList::leave()
+{
+    Subtree& subtree = subtrees_[open_.back()];
+    subtree.entries = entries_.size() - subtree.firstEntry;
+    subtree.nested = subtrees_.size() - open_.back() - 1;
+    open_.pop_back();
+}
+
+void PaintList::copyEarlier(std::size_t place, Regions& changed)
+{
+    const Subtree& root = earlierSubtrees_[place];
+    // Its nested subtrees come along, so that a later take may still skip them.
+    const std::size_t endOfNested = place + 1 + root.nested;
+    for (std::size_t i = place; i < endOfNested; ++i) {
+        Subtree& copy = subtrees_.emplace_back(earlierSubtrees_[i]);
+        copy.firstEntry = copy.firstEntry - root.firstEntry + entries_.size();
+    }
+    earlierSubtree_.resumeAt(endOfNested);
+    const std::size_t endOfEntries = root.firstEntry + root.entries;
+    for (std::size_t i = root.firstEntry; i < endOfEntries; ++i) {
+        const Entry& entry = entries_.emplace_back(earlier_[i]);
+        if (!entry.covered.empty())
+            Stage::keep(entry.painter);
+        noteSeen(i, entry, changed);
+    }
+    earlierEntry_.resumeAt(endOfEntries);
+}
+
+void PaintList::noteSeen(std::size_t place, const Entry& entry, Regions& changed)
+{
+    earlierSeen_[place] = true;
+    // Of two painters that swapped places, the one that now paints later covers their overlap.
+    if (place < latestEarlier_)
+        changed.add(entry.covered);
+    latestEarlier_ = std::max(latestEarlier_, place);
 }
 
 std::optional<std::size_t> PaintList::lowestShowing(PixelRect area) const

@@ -2,6 +2,9 @@
 // painter changes the pixels that it covered and those that it covers when it comes or goes, when
 // it paints something else, when it is placed, clipped, tinted or faded otherwise, and when it
 // moves in front of or behind another. Nothing else changes a pixel, so all else stays as it is.
+//
+// A node under which nothing changed since the last take, and which stands as it stood, paints as
+// it painted: the take copies what the list holds for it instead of walking in.
 #pragma once
 
 #include "engine/Canvas.h"
@@ -32,19 +35,61 @@ private:
         Stage::Painter painter;
         PixelRect covered; // the pixels that it paints
         bool opaque;       // whether it hides all that lies below them
+
+        std::uint64_t serial() const { return painter.serial; }
     };
+    // A node with children, as the take found it, and the run of entries that it and its
+    // descendants gave. The subtrees nested in it follow it.
+    struct Subtree {
+        std::uint64_t root; // the node's serial
+        View outer;         // what its parent handed it
+        std::size_t firstEntry;
+        std::size_t entries;
+        std::size_t nested;
+
+        std::uint64_t serial() const { return root; }
+    };
+    // Finds what the list taken before holds for a serial. The order seldom changes, so the one
+    // after the last found is nearly always it, and the index by serial is made only when one is
+    // not.
+    class Lookup {
+    public:
+        // The place in `earlier`, or -1.
+        template <class Item>
+        std::ptrdiff_t find(const std::vector<Item>& earlier, std::uint64_t serial);
+        void resumeAt(std::size_t place) { guess_ = place; }
+        void reset();
+
+    private:
+        std::vector<std::pair<std::uint64_t, std::size_t>> bySerial_;
+        std::size_t guess_ = 0;
+    };
+
+    // The walk of a take: each painter, each node with children as the walk comes to it (false
+    // where what it paints is copied instead), and the end of one that it walked into.
+    void add(const Stage::Painter& painter, Canvas& measure, Regions& changed);
+    bool enter(const Stage::Branch& branch, Regions& changed);
+    void leave();
+    // Takes the subtree at `place` in the earlier list, with all its entries, as it was.
+    void copyEarlier(std::size_t place, Regions& changed);
+    // For an entry that was in the earlier list at `place`.
+    void noteSeen(std::size_t place, const Entry& entry, Regions& changed);
 
     // The first entry to paint in `area`: the last that the opaque ones from it on hide all of it
     // under, or none.
     std::optional<std::size_t> lowestShowing(PixelRect area) const;
 
-    // The entry of the list taken before with this serial, or -1.
-    std::ptrdiff_t findEarlier(std::uint64_t serial, std::size_t guess);
-
     std::vector<Entry> entries_;
+    std::vector<Subtree> subtrees_; // in the order walked into
+    std::uint64_t takenAt_ = 0;     // the epoch of changes in which the list was taken
+    std::vector<std::size_t> open_; // the subtrees being walked, from the outermost
+
     std::vector<Entry> earlier_;
-    std::vector<std::pair<std::uint64_t, std::size_t>> earlierBySerial_;
+    std::vector<Subtree> earlierSubtrees_;
+    Lookup earlierEntry_;
+    Lookup earlierSubtree_;
     std::vector<bool> earlierSeen_;
+    std::size_t latestEarlier_ = 0; // the furthest place in the earlier order met so far
 };
 
 } // namespace engine

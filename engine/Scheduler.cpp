@@ -89,7 +89,8 @@ void Task::stop()
 void Task::blinkOut(bool out)
 {
     blinking_ = out;
-    node_->blinkedOut_ = out;
+    if (std::exchange(node_->blinkedOut_, out) != out)
+        node_->noteChange();
 }
 
 void Scheduler::startAction(Node& node, const Action& action, std::string_view key)

@@ -255,6 +255,11 @@ void Stage::paint(const Painter& painter, Canvas& canvas)
         canvas.fill(painter.view.clip);
 }
 
+std::uint64_t Stage::closeEpoch()
+{
+    return Node::epoch_++;
+}
+
 void Stage::keep(const Painter& painter)
 {
     if (painter.node)

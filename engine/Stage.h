@@ -65,12 +65,26 @@ public:
         std::uint32_t look;
         View view;
     };
+    // A node with children, as a walk of the painters comes to it: `changedAt` is the latest
+    // epoch in which it or a descendant changed, and `outer` the view that its parent hands it.
+    struct Branch {
+        std::uint64_t serial;
+        std::uint64_t changedAt;
+        const View& outer;
+    };
 
     // For the rest of the engine.
     void draw(Canvas& canvas) const;
     // Everything that paints, in the order of painting: `visit(const Painter&)`.
     template <class Visit>
     void visitPainters(Visit&& visit) const;
+    // The same, but a node with children is entered only if `enters(const Branch&)` says so, and
+    // then `leaves()` follows the last painter under it. Whoever keeps a node out has its painters
+    // from an earlier walk.
+    template <class Visit, class Enter, class Leave>
+    void visitPainters(Visit&& visit, Enter&& enters, Leave&& leaves) const;
+    // Ends the epoch of changes and tells which it was: each change from now on is of a later one.
+    static std::uint64_t closeEpoch();
     static void paint(const Painter& painter, Canvas& canvas);
     // For one that stays as it was drawn.
     static void keep(const Painter& painter);
@@ -106,18 +120,28 @@ Stage& stage();
 template <class Visit>
 void Stage::visitPainters(Visit&& visit) const
 {
+    const auto entersAll = [](const Branch&) { return true; };
+    visitPainters(visit, entersAll, [] {});
+}
+
+template <class Visit, class Enter, class Leave>
+void Stage::visitPainters(Visit&& visit, Enter&& enters, Leave&& leaves) const
+{
     const auto visitNode = [&visit](Node& node, const View& view) {
         if (view.opacity != 0)
             visit(Painter{&node, node.serial_, node.look_, view});
     };
+    const auto entersNode = [&enters](const Node& node, const View& outer) {
+        return enters(Branch{node.serial_, node.changedAt_, outer});
+    };
     const View screen = screenView();
     if (scene_)
-        scene_->walk(screen, visitNode);
+        scene_->walk(screen, visitNode, entersNode, leaves);
     if (darkness_ > 0) {
         const auto opacity = static_cast<Opacity>(std::lround(darkness_ * kOpaque));
         visit(Painter{nullptr, 0, 0, {screen.toWorld, screen.clip, kBlack, opacity}});
     }
-    overlay_->walk(screen, visitNode);
+    overlay_->walk(screen, visitNode, entersNode, leaves);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // Drawing by regions: each frame paints again only what changed, and comes out as a whole redraw.
 // The long proof is `soak frames`, over whole courses of play.
+#include "engine/Action.h"
 #include "engine/ColorLayer.h"
 #include "engine/Label.h"
 #include "engine/Regions.h"
@@ -56,6 +57,7 @@ public:
         return byRegions.changed();
     }
 
+    using StageFixture::engine;
     using StageFixture::layer;
     Renderer byRegions;
     Renderer whole{Redraw::Whole};
@@ -165,6 +167,153 @@ TEST_F(RegionDrawingTest, NewTextRepaintsTheLabel)
     const FrameChanges& changed = drawBothWays();
     ASSERT_THAT(changed.boxes(), SizeIs(1));
     EXPECT_TRUE(contains({120, 60, 160, 80}, changed.boxes().front()));
+}
+
+// A box that counts how often it is asked its size, which every walk over it does, since it is
+// anchored at its centre.
+class CountedBox : public ColorLayer {
+public:
+    CountedBox() : ColorLayer({20, 20}, {0, 0, 200}) { setAnchor(kCentre); }
+
+    Size size() const override
+    {
+        ++asked;
+        return ColorLayer::size();
+    }
+
+    mutable int asked = 0;
+};
+
+// Nested boxes on the left, two overlapping groups on the right, and a counted box between.
+class SubtreeDrawingTest : public RegionDrawingTest {
+public:
+    SubtreeDrawingTest() { buildTree(); }
+
+    void buildTree()
+    {
+        layer->removeAllChildren();
+        left = layer->addChild(make<Node>());
+        // From (20, 120) to (80, 180) in pixels from the top left, the deeper ones from (30, 150)
+        // and (35, 155).
+        box =
+            left->addChild(make<ColorLayer>(Size{60, 60}, Color{90, 90, 90}), {.at = Vec2{20, 20}});
+        deep =
+            box->addChild(make<ColorLayer>(Size{20, 20}, Color{0, 200, 0}), {.at = Vec2{10, 10}});
+        deeper =
+            deep->addChild(make<ColorLayer>(Size{10, 10}, Color{200, 0, 0}), {.at = Vec2{5, 5}});
+        counted = left->addChild(make<CountedBox>(), {.at = Vec2{120, 50}});
+        right = layer->addChild(make<Node>(), {.at = Vec2{200, 0}});
+        // From (220, 140) and (240, 120), overlapping from (240, 140) to (260, 160).
+        back = right->addChild(make<Node>());
+        back->addChild(make<ColorLayer>(Size{40, 40}, Color{200, 0, 0}), {.at = Vec2{20, 20}});
+        front = right->addChild(make<Node>());
+        front->addChild(make<ColorLayer>(Size{40, 40}, Color{0, 0, 200}), {.at = Vec2{40, 40}});
+        drawBothWays();
+    }
+
+    Handle<Node> left;
+    Handle<ColorLayer> box;
+    Handle<ColorLayer> deep;
+    Handle<ColorLayer> deeper;
+    Handle<CountedBox> counted;
+    Handle<Node> right;
+    Handle<Node> back;
+    Handle<Node> front;
+};
+
+TEST_F(SubtreeDrawingTest, AChangeWithinASubtreeIsPaintedAfterFramesThatSkippedIt)
+{
+    const struct {
+        const char* change;
+        std::function<void(SubtreeDrawingTest&)> make;
+        PixelRect within;
+    } kChanges[] = {
+        {"deep inside",
+         [](auto& t) {
+             t.deeper->setColor({200, 200, 0});
+         },
+         {35, 155, 10, 10}},
+        {"its parent moves",
+         [](auto& t) {
+             t.box->setPosition({25, 20});
+         },
+         {20, 120, 65, 60}},
+        {"a child goes", [](auto& t) { t.deeper->removeFromParent(); }, {35, 155, 10, 10}},
+        {"a child comes",
+         [](auto& t) {
+             t.deeper->addChild(make<ColorLayer>(Size{4, 4}, kWhite), {.at = Vec2{3, 3}});
+         },
+         {38, 158, 4, 4}},
+        {"a parent tints what it cascades to",
+         [](auto& t) {
+             t.box->setCascading(true);
+             t.box->setColor({100, 100, 255});
+         },
+         {20, 120, 60, 60}},
+        {"a parent is hidden", [](auto& t) { t.left->setVisible(false); }, {20, 120, 110, 60}},
+        {"deep inside blinks",
+         [](auto& t) {
+             t.deeper->runAction(act::blink(1, 1));
+             t.engine.step(0.1f);
+         },
+         {35, 155, 10, 10}},
+        // The red group now paints later, and shows where they overlap: within its own box.
+        {"siblings swap", [](auto& t) { t.back->setZ(1); }, {220, 140, 40, 40}},
+    };
+    for (const auto& [change, make, within] : kChanges) {
+        SCOPED_TRACE(change);
+        EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
+        make(*this);
+        const Regions& changed = drawBothWays();
+        EXPECT_FALSE(changed.empty());
+        for (const PixelRect& box : changed.boxes()) {
+            EXPECT_TRUE(contains(within, box))
+                << box.x << ", " << box.y << " " << box.width << " x " << box.height;
+        }
+        EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
+        buildTree();
+    }
+}
+
+// A subtree that was skipped stands elsewhere in the list when painters came or went before it,
+// and must be found there when a later frame skips part of it again.
+TEST_F(SubtreeDrawingTest, ASkippedSubtreeCanBeSkippedInPartLater)
+{
+    const struct {
+        const char* before;
+        std::function<void(SubtreeDrawingTest&)> make;
+    } kChanges[] = {
+        {"a painter comes",
+         [](auto& t) {
+             t.left->addChild(make<ColorLayer>(Size{5, 5}, kWhite), {.z = -1});
+         }},
+        {"painters go", [](auto& t) { t.deep->removeFromParent(); }},
+    };
+    for (const auto& [before, make] : kChanges) {
+        SCOPED_TRACE(before);
+        make(*this);
+        drawBothWays();
+        // Only the blue group is walked into, and the red one under it copied as it was.
+        front->setPosition({-2, 0});
+        EXPECT_FALSE(drawBothWays().empty());
+        buildTree();
+    }
+}
+
+TEST_F(SubtreeDrawingTest, AFrameWalksOnlyTheSubtreesInWhichSomethingChanged)
+{
+    const auto walksOverCounted = [this] {
+        const int before = counted->asked;
+        byRegions.draw(stage());
+        return counted->asked > before;
+    };
+    EXPECT_FALSE(walksOverCounted());
+    EXPECT_THAT(byRegions.changed().boxes(), IsEmpty());
+    front->setPosition({1, 0});
+    EXPECT_FALSE(walksOverCounted());
+    deeper->setOpacity(100);
+    EXPECT_TRUE(walksOverCounted());
+    EXPECT_FALSE(walksOverCounted());
 }
 
 // Pictures that stay on the screen keep their pixels, drawn again or not, even over the budget of
