@@ -264,7 +264,7 @@ TEST_F(SubtreeDrawingTest, AChangeWithinASubtreeIsPaintedAfterFramesThatSkippedI
         SCOPED_TRACE(change);
         EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
         make(*this);
-        const Regions& changed = drawBothWays();
+        const FrameChanges& changed = drawBothWays();
         EXPECT_FALSE(changed.empty());
         for (const PixelRect& box : changed.boxes()) {
             EXPECT_TRUE(contains(within, box))
@@ -307,6 +307,8 @@ TEST_F(SubtreeDrawingTest, AFrameWalksOnlyTheSubtreesInWhichSomethingChanged)
         byRegions.draw(stage());
         return counted->asked > before;
     };
+    // The frame after the tree was built paints it again into the older of the two frames.
+    byRegions.draw(stage());
     EXPECT_FALSE(walksOverCounted());
     EXPECT_THAT(byRegions.changed().boxes(), IsEmpty());
     front->setPosition({1, 0});
