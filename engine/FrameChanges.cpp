@@ -26,7 +26,6 @@ std::uint8_t columnDifferences(const Pixel* now, const Pixel* before, int x, int
     const int count = std::min(kColumnPixels, width - x);
     now += x;
     before += x;
-    std::uint8_t runs = 0;
     if (count == kColumnPixels) {
         static_assert(kRunPixels == 4);
         // Set where the run differs; written out for every run, as a loop would not be.
@@ -42,6 +41,8 @@ std::uint8_t columnDifferences(const Pixel* now, const Pixel* before, int x, int
         }
         (std::make_integer_sequence<int, kColumnRuns>{});
     }
+    // The last column of a frame whose width is no multiple of it.
+    std::uint8_t runs = 0;
     for (int at = 0; at < count; at += kRunPixels) {
         const auto bytes =
             sizeof(Pixel) * static_cast<std::size_t>(std::min(kRunPixels, count - at));

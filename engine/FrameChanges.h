@@ -31,7 +31,6 @@ public:
     bool all() const { return all_; }
     // Apart from one another, and around every run that changed.
     const std::vector<PixelRect>& boxes() const { return boxes_.boxes(); }
-    const Regions& regions() const { return boxes_; }
     // Whether any run of row `y` changed. False everywhere where all() is true.
     bool rowChanged(int y) const { return rowsChanged_[static_cast<std::size_t>(y)]; }
     // The runs of row `y` that changed: a byte for each column, and in it a bit for each run, from
