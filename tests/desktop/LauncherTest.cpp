@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 using playtest::builtProgram;
@@ -153,15 +154,6 @@ private:
     int number_ = 0;
 };
 
-// Whether the process has become the launcher: `launch` starts it through `env`.
-bool runsTheLauncher(const Process& process)
-{
-    std::error_code unreadable;
-    const auto program =
-        std::filesystem::read_symlink("/proc/" + std::to_string(process.id()) + "/exe", unreadable);
-    return program == builtProgram("rokuzane");
-}
-
 TEST_F(LauncherTest, ASignalBeforeTheGameRunsEndsTheStartAtOnceAndLeavesTheSave)
 {
     playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
@@ -175,26 +167,31 @@ TEST_F(LauncherTest, ASignalBeforeTheGameRunsEndsTheStartAtOnceAndLeavesTheSave)
     EXPECT_TRUE(readFile(saveFile) == save);
 }
 
-// The address sanitizer's runtime starts before anything of ours can, and takes milliseconds.
-#ifdef __SANITIZE_ADDRESS__
-constexpr std::chrono::milliseconds kRuntimeStart{25};
-#else
-constexpr std::chrono::milliseconds kRuntimeStart{0};
-#endif
+// Whether the process catches the signal: once the launcher's first line has run.
+bool catches(const Process& process, int signal)
+{
+    std::ifstream status("/proc/" + std::to_string(process.id()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
+    }
+    return false;
+}
 
-// The launcher loads the game's libraries only after it has set its handlers, so that even a
-// signal in its first milliseconds ends it as one that comes later would.
+// The launcher sets its handlers before it loads the game's libraries, which takes a while: a
+// signal while they load ends the start at once, as one that comes later would.
 TEST_F(LauncherTest, ASignalWhileTheGameIsLoadingEndsTheStartAtOnceAndLeavesTheSave)
 {
     using namespace std::chrono_literals;
     playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
     const std::string save = readFile(saveFile);
     SilentDisplay display;
-    // From the first moment on which a loaded machine is still sure to have run our first line.
-    for (const auto moment : {6ms, 12ms, 20ms}) {
+    // Counted from the moment that the handler stands, not from a guess at how long a loaded
+    // machine takes to get there.
+    for (const auto moment : {0ms, 6ms, 12ms, 20ms}) {
         Process game = launch({}, {display.variable()});
-        ASSERT_TRUE(eventually([&] { return runsTheLauncher(game) || game.hasEnded(); }, 1ms));
-        std::this_thread::sleep_for(kRuntimeStart + moment);
+        ASSERT_TRUE(eventually([&] { return catches(game, SIGTERM) || game.hasEnded(); }, 1ms));
+        std::this_thread::sleep_for(moment);
 
         game.signal(SIGTERM);
         EXPECT_EQ(game.wait(), 0) << moment.count() << " ms in: " << game.errors();
