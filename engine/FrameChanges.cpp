@@ -60,7 +60,6 @@ void FrameChanges::reset(PixelRect bounds)
     all_ = false;
     columns_ = static_cast<std::size_t>((bounds.width + kColumnPixels - 1) / kColumnPixels);
     runs_.assign(columns_ * static_cast<std::size_t>(std::max(bounds.height, 0)), 0);
-    rowsChanged_.assign(static_cast<std::size_t>(std::max(bounds.height, 0)), false);
 }
 
 void FrameChanges::addAll()
@@ -80,15 +79,9 @@ void FrameChanges::addDifferences(const Bitmap& now, const Bitmap& before, Pixel
     const int endColumn = (box.right() + kColumnPixels - 1) / kColumnPixels;
     for (int y = box.y; y < box.bottom(); ++y) {
         std::uint8_t* runs = runs_.data() + static_cast<std::size_t>(y) * columns_;
-        std::uint8_t any = 0;
-        for (int column = firstColumn; column < endColumn; ++column) {
-            const std::uint8_t differences =
+        for (int column = firstColumn; column < endColumn; ++column)
+            runs[column] |=
                 columnDifferences(now.row(y), before.row(y), column * kColumnPixels, width);
-            runs[column] |= differences;
-            any |= differences;
-        }
-        if (any != 0)
-            rowsChanged_[static_cast<std::size_t>(y)] = true;
     }
     addColumns(box);
 }

@@ -6,6 +6,7 @@
 #include "engine/Bitmap.h"
 #include "engine/Regions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -32,7 +33,10 @@ public:
     // Apart from one another, and around every run that changed.
     const std::vector<PixelRect>& boxes() const { return boxes_.boxes(); }
     // Whether any run of row `y` changed. False everywhere where all() is true.
-    bool rowChanged(int y) const { return rowsChanged_[static_cast<std::size_t>(y)]; }
+    bool rowChanged(int y) const
+    {
+        return std::ranges::any_of(row(y), [](std::uint8_t runs) { return runs != 0; });
+    }
     // The runs of row `y` that changed: a byte for each column, and in it a bit for each run, from
     // the lowest. Holds nothing where all() is true.
     std::span<const std::uint8_t> row(int y) const
@@ -49,7 +53,6 @@ private:
     bool all_ = false;
     std::size_t columns_ = 0; // in each row
     std::vector<std::uint8_t> runs_;
-    std::vector<bool> rowsChanged_;
     std::vector<int> runStart_; // of each column, the row where its run of changed rows began
     std::vector<std::uint8_t> runsSeen_; // and the runs that changed in those rows
     std::vector<PixelRect> columnRuns_;
