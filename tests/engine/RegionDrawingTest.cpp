@@ -57,6 +57,16 @@ public:
         return byRegions.changed();
     }
 
+    // That something changed, and nothing outside `within`.
+    static void expectChangesWithin(const FrameChanges& changed, PixelRect within)
+    {
+        EXPECT_FALSE(changed.empty());
+        for (const PixelRect& box : changed.boxes()) {
+            EXPECT_TRUE(contains(within, box))
+                << box.x << ", " << box.y << " " << box.width << " x " << box.height;
+        }
+    }
+
     using StageFixture::engine;
     using StageFixture::layer;
     Renderer byRegions;
@@ -123,12 +133,7 @@ TEST_F(RegionDrawingTest, EachKindOfChangePaintsOnlyAroundWhatChanged)
     for (const auto& [change, make, within] : kChanges) {
         SCOPED_TRACE(change);
         make(*this);
-        const FrameChanges& changed = drawBothWays();
-        EXPECT_FALSE(changed.empty());
-        for (const PixelRect& box : changed.boxes()) {
-            EXPECT_TRUE(contains(within, box))
-                << box.x << ", " << box.y << " " << box.width << " x " << box.height;
-        }
+        expectChangesWithin(drawBothWays(), within);
         layer->setPosition({});
         build();
     }
@@ -264,12 +269,7 @@ TEST_F(SubtreeDrawingTest, AChangeWithinASubtreeIsPaintedAfterFramesThatSkippedI
         SCOPED_TRACE(change);
         EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
         make(*this);
-        const FrameChanges& changed = drawBothWays();
-        EXPECT_FALSE(changed.empty());
-        for (const PixelRect& box : changed.boxes()) {
-            EXPECT_TRUE(contains(within, box))
-                << box.x << ", " << box.y << " " << box.width << " x " << box.height;
-        }
+        expectChangesWithin(drawBothWays(), within);
         EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
         buildTree();
     }
