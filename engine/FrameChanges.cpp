@@ -5,6 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -12,6 +16,32 @@ constexpr int kRunPixels = FrameChanges::kRunPixels;
 constexpr int kColumnRuns = FrameChanges::kColumnRuns;
 constexpr int kColumnPixels = FrameChanges::kColumnPixels;
 
+static_assert(kRunPixels == 4 && kColumnRuns == 8);
+
+#if defined(__SSE2__)
+// Of the runs of a whole column, a bit for each that differs, from the lowest. A run is one
+// comparison of four pixels, and the comparisons narrow down to a bit for each pixel that is the
+// same.
+std::uint8_t wholeColumnDifferences(const Pixel* now, const Pixel* before)
+{
+    const auto same = [now, before](int run) {
+        const auto* a = reinterpret_cast<const __m128i*>(now + run * kRunPixels);
+        const auto* b = reinterpret_cast<const __m128i*>(before + run * kRunPixels);
+        return _mm_cmpeq_epi32(_mm_loadu_si128(a), _mm_loadu_si128(b));
+    };
+    const __m128i first =
+        _mm_packs_epi16(_mm_packs_epi32(same(0), same(1)), _mm_packs_epi32(same(2), same(3)));
+    const __m128i second =
+        _mm_packs_epi16(_mm_packs_epi32(same(4), same(5)), _mm_packs_epi32(same(6), same(7)));
+    const auto differs = ~(static_cast<std::uint32_t>(_mm_movemask_epi8(first)) |
+                           static_cast<std::uint32_t>(_mm_movemask_epi8(second)) << 16);
+    // Four bits to a run, and then one.
+    std::uint32_t runs = (differs | differs >> 1 | differs >> 2 | differs >> 3) & 0x11111111;
+    runs = (runs | runs >> 3) & 0x03030303;
+    runs = (runs | runs >> 6) & 0x000F000F;
+    return static_cast<std::uint8_t>(runs | runs >> 12);
+}
+#else
 // Two pixels as one number.
 std::uint64_t pairAt(const Pixel* pixels)
 {
@@ -20,27 +50,31 @@ std::uint64_t pairAt(const Pixel* pixels)
     return pair;
 }
 
+std::uint8_t wholeColumnDifferences(const Pixel* now, const Pixel* before)
+{
+    // Set where the run differs; written out for every run, as a loop would not be.
+    const auto differs = [now, before](int run) {
+        const int at = run * kRunPixels;
+        const std::uint64_t differences = (pairAt(now + at) ^ pairAt(before + at)) |
+                                          (pairAt(now + at + 2) ^ pairAt(before + at + 2));
+        return static_cast<unsigned>((differences | (0 - differences)) >> 63) << run;
+    };
+    return [&]<int... Run>(std::integer_sequence<int, Run...>)
+    {
+        return static_cast<std::uint8_t>((differs(Run) | ...));
+    }
+    (std::make_integer_sequence<int, kColumnRuns>{});
+}
+#endif
+
 // Of the runs of a column from `x` on, a bit for each that differs, from the lowest.
 std::uint8_t columnDifferences(const Pixel* now, const Pixel* before, int x, int width)
 {
     const int count = std::min(kColumnPixels, width - x);
     now += x;
     before += x;
-    if (count == kColumnPixels) {
-        static_assert(kRunPixels == 4);
-        // Set where the run differs; written out for every run, as a loop would not be.
-        const auto differs = [now, before](int run) {
-            const int at = run * kRunPixels;
-            const std::uint64_t differences = (pairAt(now + at) ^ pairAt(before + at)) |
-                                              (pairAt(now + at + 2) ^ pairAt(before + at + 2));
-            return static_cast<unsigned>((differences | (0 - differences)) >> 63) << run;
-        };
-        return [&]<int... Run>(std::integer_sequence<int, Run...>)
-        {
-            return static_cast<std::uint8_t>((differs(Run) | ...));
-        }
-        (std::make_integer_sequence<int, kColumnRuns>{});
-    }
+    if (count == kColumnPixels)
+        return wholeColumnDifferences(now, before);
     // The last column of a frame whose width is no multiple of it.
     std::uint8_t runs = 0;
     for (int at = 0; at < count; at += kRunPixels) {

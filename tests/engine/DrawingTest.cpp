@@ -1,5 +1,6 @@
 #include "engine/ColorLayer.h"
 #include "engine/NineSlice.h"
+#include "engine/PixelRows.h"
 #include "engine/ProgressBar.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -9,6 +10,8 @@
 #include "tests/support/Files.h"
 #include "tools/playtest/TemporaryFolder.h"
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -129,6 +132,52 @@ TEST_F(DrawingTest, BlendsOverWhatLiesBeneathOrAddsToIt)
     EXPECT_EQ(bottomLeftPixel(), 0x5028E3U);
     tile->setBlend(Blend::Additive);
     EXPECT_EQ(bottomLeftPixel(), 0x6432FFU);
+}
+
+// Four pixels at a time, and those left over one by one, each as its own blend would make it.
+TEST(BlendRowTest, EveryPixelComesOutAsItsOwnBlend)
+{
+    const auto scaled = [](Pixel channel, Pixel by) {
+        return static_cast<Pixel>(std::lround(channel * by / 255.0));
+    };
+    const auto channelsOf = [](Pixel pixel) {
+        return std::array<Pixel, 4>{pixel >> 24, pixel >> 16 & 0xFF, pixel >> 8 & 0xFF,
+                                    pixel & 0xFF};
+    };
+    const auto expected = [&](Pixel top, Pixel bottom, Pixel tint, Blend blend) {
+        const auto t = channelsOf(top);
+        const auto f = channelsOf(tint);
+        const auto b = channelsOf(bottom);
+        Pixel result = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Pixel tinted = scaled(t[i], f[i]);
+            const Pixel under =
+                blend == Blend::Additive ? b[i] : scaled(b[i], 255 - scaled(t[0], f[0]));
+            result = result << 8 | std::min<Pixel>(255, tinted + under);
+        }
+        return result;
+    };
+    // Four clear, four opaque, four of each kind and then two left over, over a row of colours.
+    const std::vector<Pixel> top{0,          0,          0,          0,         0xFF102030,
+                                 0xFFFFFFFF, 0xFF000000, 0xFF405060, 0,         0x80402010,
+                                 0xFF00FF00, 0x01010101, 0,          0xFF203040};
+    std::vector<Pixel> bottom(top.size());
+    for (std::size_t x = 0; x < bottom.size(); ++x)
+        bottom[x] = 0xFF000000 | static_cast<Pixel>(x * 0x112233);
+    const struct {
+        Pixel tint;
+        Blend blend;
+    } kWays[] = {{kNoTint, Blend::Normal},
+                 {0x80804020, Blend::Normal},
+                 {kNoTint, Blend::Additive},
+                 {0xC0C0C0C0, Blend::Additive}};
+    for (const auto& [tint, blend] : kWays) {
+        SCOPED_TRACE(tint);
+        std::vector<Pixel> row = bottom;
+        blendRow(row.data(), top.data(), static_cast<int>(row.size()), tint, blend);
+        for (std::size_t x = 0; x < row.size(); ++x)
+            EXPECT_EQ(row[x], expected(top[x], bottom[x], tint, blend)) << "pixel " << x;
+    }
 }
 
 TEST_F(DrawingTest, AFadeDarkensTheSceneButNotTheOverlay)

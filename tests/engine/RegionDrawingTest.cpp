@@ -104,6 +104,7 @@ TEST_F(RegionDrawingTest, EachKindOfChangePaintsOnlyAroundWhatChanged)
          },
          {30, 130, 40, 40}},
         {"fade", [](auto& t) { t.red->setOpacity(100); }, {30, 130, 40, 40}},
+        {"fade out", [](auto& t) { t.red->setOpacity(0); }, {30, 130, 40, 40}},
         {"grow",
          [](auto& t) {
              t.red->setSize({50, 40});
