@@ -90,10 +90,21 @@ std::uint8_t columnDifferences(const Pixel* now, const Pixel* before, int x, int
 
 void FrameChanges::reset(PixelRect bounds)
 {
+    const auto columns =
+        static_cast<std::size_t>((bounds.width + kColumnPixels - 1) / kColumnPixels);
+    const std::size_t cells = columns * static_cast<std::size_t>(std::max(bounds.height, 0));
+    if (columns == columns_ && cells == runs_.size() && !all_) {
+        // Every run that changed lies in a box.
+        for (const PixelRect& box : boxes_.boxes()) {
+            std::fill_n(runs_.data() + static_cast<std::size_t>(box.y) * columns_,
+                        static_cast<std::size_t>(box.height) * columns_, 0);
+        }
+    } else {
+        runs_.assign(cells, 0);
+    }
     boxes_.reset(bounds);
     all_ = false;
-    columns_ = static_cast<std::size_t>((bounds.width + kColumnPixels - 1) / kColumnPixels);
-    runs_.assign(columns_ * static_cast<std::size_t>(std::max(bounds.height, 0)), 0);
+    columns_ = columns;
 }
 
 void FrameChanges::addAll()

@@ -100,38 +100,47 @@ void ScaledFrame::scaleChanges(const Bitmap& frame, const FrameChanges& changed)
         end = std::min(picture_.width, first + length);
         scaleSpan(frame, y, end - length, end);
     };
-    for (int y = 0; y < picture_.height; ++y) {
-        const Resampler::Tap row = down_[y];
-        const int second = row.index + (row.weight != 0);
-        if (!changed.rowChanged(row.index) && !changed.rowChanged(second))
-            continue;
-        const std::span<const std::uint8_t> upper = changed.row(row.index);
-        const std::span<const std::uint8_t> lower = changed.row(second);
-        int first = 0;
-        int end = 0; // none yet
-        for (std::size_t start = 0; start < upper.size(); start += kWordColumns) {
-            std::uint64_t runs = wordAt(upper, start) | wordAt(lower, start);
-            // Each stretch of runs side by side that changed, at once.
-            while (runs != 0) {
-                const int from = std::countr_zero(runs);
-                const std::uint64_t ones = ~runs >> from;
-                const int to = ones == 0 ? kWordRuns : from + std::countr_zero(ones);
-                runs = to == kWordRuns ? 0 : runs & (~std::uint64_t{0} << to);
-                const std::size_t base = start * FrameChanges::kColumnRuns;
-                const int readers = runReaders_[base + static_cast<std::size_t>(from)];
-                const int readersEnd = runReadersEnd_[base + static_cast<std::size_t>(to) - 1];
-                if (end > first && readers <= end + kLeastGap) {
-                    end = std::max(end, readersEnd);
-                    continue;
+    // Only the rows that read a changed box are looked at: by the next frame, the runs of the rest
+    // have left the cache.
+    rows_.clear();
+    for (const PixelRect& box : changed_.boxes())
+        rows_.emplace_back(box.y, box.bottom());
+    std::ranges::sort(rows_);
+    int y = 0;
+    for (const auto& [top, bottom] : rows_) {
+        for (y = std::max(y, top); y < bottom; ++y) {
+            const Resampler::Tap row = down_[y];
+            const int second = row.index + (row.weight != 0);
+            if (!changed.rowChanged(row.index) && !changed.rowChanged(second))
+                continue;
+            const std::span<const std::uint8_t> upper = changed.row(row.index);
+            const std::span<const std::uint8_t> lower = changed.row(second);
+            int first = 0;
+            int end = 0; // none yet
+            for (std::size_t start = 0; start < upper.size(); start += kWordColumns) {
+                std::uint64_t runs = wordAt(upper, start) | wordAt(lower, start);
+                // Each stretch of runs side by side that changed, at once.
+                while (runs != 0) {
+                    const int from = std::countr_zero(runs);
+                    const std::uint64_t ones = ~runs >> from;
+                    const int to = ones == 0 ? kWordRuns : from + std::countr_zero(ones);
+                    runs = to == kWordRuns ? 0 : runs & (~std::uint64_t{0} << to);
+                    const std::size_t base = start * FrameChanges::kColumnRuns;
+                    const int readers = runReaders_[base + static_cast<std::size_t>(from)];
+                    const int readersEnd = runReadersEnd_[base + static_cast<std::size_t>(to) - 1];
+                    if (end > first && readers <= end + kLeastGap) {
+                        end = std::max(end, readersEnd);
+                        continue;
+                    }
+                    if (end > first)
+                        scaleAround(y, first, end);
+                    first = readers;
+                    end = readersEnd;
                 }
-                if (end > first)
-                    scaleAround(y, first, end);
-                first = readers;
-                end = readersEnd;
             }
+            if (end > first)
+                scaleAround(y, first, end);
         }
-        if (end > first)
-            scaleAround(y, first, end);
     }
 }
 

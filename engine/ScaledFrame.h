@@ -9,6 +9,7 @@
 #include "engine/Regions.h"
 #include "engine/Resampler.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,7 @@ private:
     std::vector<int> runReaders_;
     std::vector<int> runReadersEnd_;
     Regions changed_;
+    std::vector<std::pair<int, int>> rows_; // from and up to, of the picture, to look at
 };
 
 // Fills `target` with all of `source`.
