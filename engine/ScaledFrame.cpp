@@ -31,6 +31,18 @@ std::pair<int, int> readersOf(const std::vector<Resampler::Tap>& taps, int start
     return {static_cast<int>(first - taps.begin()), static_cast<int>(last - taps.begin())};
 }
 
+constexpr int kWordColumns = 8;
+constexpr int kWordRuns = kWordColumns * FrameChanges::kColumnRuns;
+
+// Eight columns of runs as one number, the first in the lowest bits, on any processor.
+std::uint64_t wordAt(std::span<const std::uint8_t> columns, std::size_t start)
+{
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < kWordColumns && start + i < columns.size(); ++i)
+        word |= std::uint64_t{columns[start + i]} << (i * FrameChanges::kColumnRuns);
+    return word;
+}
+
 } // namespace
 
 void ScaledFrame::resize(const Bitmap& frame, int width, int height)
@@ -84,22 +96,6 @@ void ScaledFrame::scaleSpan(const Bitmap& frame, int y, int first, int end)
 
 void ScaledFrame::scaleChanges(const Bitmap& frame, const FrameChanges& changed)
 {
-    constexpr int kWordColumns = 8;
-    constexpr int kWordRuns = kWordColumns * FrameChanges::kColumnRuns;
-    // Eight columns of runs as one number, the first in the lowest bits, on any processor.
-    const auto wordAt = [](std::span<const std::uint8_t> columns, std::size_t start) {
-        std::uint64_t word = 0;
-        for (std::size_t i = 0; i < kWordColumns && start + i < columns.size(); ++i)
-            word |= std::uint64_t{columns[start + i]} << (i * FrameChanges::kColumnRuns);
-        return word;
-    };
-    // Scaled four at a time, a span costs no more for the pixels that round it up to four.
-    const auto scaleAround = [&](int y, int first, int end) {
-        constexpr int kQuad = 4;
-        const int length = std::min(picture_.width, (end - first + kQuad - 1) / kQuad * kQuad);
-        end = std::min(picture_.width, first + length);
-        scaleSpan(frame, y, end - length, end);
-    };
     // Only the rows that read a changed box are looked at: by the next frame, the runs of the rest
     // have left the cache.
     rows_.clear();
@@ -108,40 +104,52 @@ void ScaledFrame::scaleChanges(const Bitmap& frame, const FrameChanges& changed)
     std::ranges::sort(rows_);
     int y = 0;
     for (const auto& [top, bottom] : rows_) {
-        for (y = std::max(y, top); y < bottom; ++y) {
-            const Resampler::Tap row = down_[y];
-            const int second = row.index + (row.weight != 0);
-            if (!changed.rowChanged(row.index) && !changed.rowChanged(second))
+        for (y = std::max(y, top); y < bottom; ++y)
+            scaleChangesInRow(frame, changed, y);
+    }
+}
+
+void ScaledFrame::scaleChangesInRow(const Bitmap& frame, const FrameChanges& changed, int y)
+{
+    const Resampler::Tap row = down_[y];
+    const int second = row.index + (row.weight != 0);
+    if (!changed.rowChanged(row.index) && !changed.rowChanged(second))
+        return;
+    const std::span<const std::uint8_t> upper = changed.row(row.index);
+    const std::span<const std::uint8_t> lower = changed.row(second);
+    int first = 0;
+    int end = 0; // none yet
+    for (std::size_t start = 0; start < upper.size(); start += kWordColumns) {
+        std::uint64_t runs = wordAt(upper, start) | wordAt(lower, start);
+        // Each stretch of runs side by side that changed, at once.
+        while (runs != 0) {
+            const int from = std::countr_zero(runs);
+            const std::uint64_t ones = ~runs >> from;
+            const int to = ones == 0 ? kWordRuns : from + std::countr_zero(ones);
+            runs = to == kWordRuns ? 0 : runs & (~std::uint64_t{0} << to);
+            const std::size_t base = start * FrameChanges::kColumnRuns;
+            const int readers = runReaders_[base + static_cast<std::size_t>(from)];
+            const int readersEnd = runReadersEnd_[base + static_cast<std::size_t>(to) - 1];
+            if (end > first && readers <= end + kLeastGap) {
+                end = std::max(end, readersEnd);
                 continue;
-            const std::span<const std::uint8_t> upper = changed.row(row.index);
-            const std::span<const std::uint8_t> lower = changed.row(second);
-            int first = 0;
-            int end = 0; // none yet
-            for (std::size_t start = 0; start < upper.size(); start += kWordColumns) {
-                std::uint64_t runs = wordAt(upper, start) | wordAt(lower, start);
-                // Each stretch of runs side by side that changed, at once.
-                while (runs != 0) {
-                    const int from = std::countr_zero(runs);
-                    const std::uint64_t ones = ~runs >> from;
-                    const int to = ones == 0 ? kWordRuns : from + std::countr_zero(ones);
-                    runs = to == kWordRuns ? 0 : runs & (~std::uint64_t{0} << to);
-                    const std::size_t base = start * FrameChanges::kColumnRuns;
-                    const int readers = runReaders_[base + static_cast<std::size_t>(from)];
-                    const int readersEnd = runReadersEnd_[base + static_cast<std::size_t>(to) - 1];
-                    if (end > first && readers <= end + kLeastGap) {
-                        end = std::max(end, readersEnd);
-                        continue;
-                    }
-                    if (end > first)
-                        scaleAround(y, first, end);
-                    first = readers;
-                    end = readersEnd;
-                }
             }
             if (end > first)
-                scaleAround(y, first, end);
+                scaleInQuads(frame, y, first, end);
+            first = readers;
+            end = readersEnd;
         }
     }
+    if (end > first)
+        scaleInQuads(frame, y, first, end);
+}
+
+void ScaledFrame::scaleInQuads(const Bitmap& frame, int y, int first, int end)
+{
+    constexpr int kQuad = 4;
+    const int length = std::min(picture_.width, (end - first + kQuad - 1) / kQuad * kQuad);
+    end = std::min(picture_.width, first + length);
+    scaleSpan(frame, y, end - length, end);
 }
 
 void ScaledFrame::update(const Bitmap& frame, const FrameChanges& changed, PixelView picture)

@@ -34,6 +34,9 @@ private:
     // Row `y` of the picture, from `first` up to `end`.
     void scaleSpan(const Bitmap& frame, int y, int first, int end);
     void scaleChanges(const Bitmap& frame, const FrameChanges& changed);
+    void scaleChangesInRow(const Bitmap& frame, const FrameChanges& changed, int y);
+    // The same as scaleSpan, but rounded up to whole quads, which cost no more.
+    void scaleInQuads(const Bitmap& frame, int y, int first, int end);
 
     PixelView picture_;
     int frameWidth_ = 0;
