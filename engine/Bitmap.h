@@ -86,10 +86,18 @@ inline PixelView viewOf(Bitmap& bitmap)
 // How much of each pixel a shape covers, from 0 to 255.
 using Mask = Raster<std::uint8_t>;
 
-// A bitmap to draw from. One without any transparency is copied rather than blended.
+// Where the pixels of a row that are not clear begin, and where they end.
+struct InkSpan {
+    int start = 0;
+    int end = 0;
+};
+
+// A bitmap to draw from. One without any transparency is copied rather than blended, and of one
+// with it only the ink of each row is blended, as clear pixels leave what lies below as it is.
 struct Image {
     Bitmap bitmap;
     bool opaque = false;
+    std::vector<InkSpan> ink; // of each row, or none: then all of every row is blended
 };
 
 } // namespace engine

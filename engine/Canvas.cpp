@@ -88,23 +88,35 @@ void Canvas::draw(const Image& image, PixelRect source, const Rect& rect, DrawSt
     if (area.empty())
         return;
 
-    const auto paintRow = [&](int y, const Pixel* pixels) {
+    // Of the area's row `y`, from `start` pixels in up to `end`.
+    const auto paintRow = [&](int y, const Pixel* pixels, int start, int end) {
+        Pixel* target = target_.row(y) + area.x;
         if (covers)
-            std::copy_n(pixels, area.width, target_.row(y) + area.x);
-        else
-            blendRow(target_.row(y) + area.x, pixels, area.width, tint, style.blend);
+            std::copy(pixels + start, pixels + end, target + start);
+        else if (start < end)
+            blendRow(target + start, pixels + start, end - start, tint, style.blend);
     };
 
     const Flip flip{style.mirrored != (view_.toWorld.xAxis.x < 0), view_.toWorld.yAxis.y < 0};
     if (whole.width == source.width && whole.height == source.height && !flip.horizontal &&
         !flip.vertical) {
-        for (int y = area.y; y < area.bottom(); ++y)
-            paintRow(y, image.bitmap.row(source.y + y - whole.y) + source.x + (area.x - whole.x));
+        const int left = source.x + (area.x - whole.x); // the column under the area's left edge
+        for (int y = area.y; y < area.bottom(); ++y) {
+            const int row = source.y + y - whole.y;
+            const Pixel* pixels = image.bitmap.row(row) + left;
+            if (image.ink.empty()) {
+                paintRow(y, pixels, 0, area.width);
+            } else {
+                const InkSpan ink = image.ink[static_cast<std::size_t>(row)];
+                paintRow(y, pixels, std::max(ink.start - left, 0),
+                         std::min(ink.end - left, area.width));
+            }
+        }
         return;
     }
     Resampler resampler(image.bitmap, source, whole, area, flip);
     for (int y = area.y; y < area.bottom(); ++y)
-        paintRow(y, resampler.row(y));
+        paintRow(y, resampler.row(y), 0, area.width);
 }
 
 // Takes the nearest source pixel, which is exact for quarter turns.

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -108,6 +109,22 @@ Pixel premultiplied(Color color, Opacity opacity)
            scaled(color.blue);
 }
 
+std::vector<InkSpan> inkOf(const Bitmap& bitmap)
+{
+    std::vector<InkSpan> ink;
+    ink.reserve(static_cast<std::size_t>(bitmap.height()));
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const Pixel* row = bitmap.row(y);
+        InkSpan span{0, bitmap.width()};
+        while (span.start < span.end && row[span.start] == 0)
+            ++span.start;
+        while (span.end > span.start && row[span.end - 1] == 0)
+            --span.end;
+        ink.push_back(span);
+    }
+    return ink;
+}
+
 void fillRow(Pixel* target, int count, Pixel color)
 {
     const Quad top = repeated(color);
@@ -156,6 +173,15 @@ void scaleRow(Pixel* target, const Pixel* first, const Pixel* second, std::uint3
     const auto at = [](const Pixel* row, const int* columns) {
         return Quad{row[columns[0]], row[columns[1]], row[columns[2]], row[columns[3]]};
     };
+    // Four pixels and the one after each, in two quads of pairs: a load for each pair.
+    using Pairs [[gnu::vector_size(16)]] = std::uint64_t;
+    const auto pairsAt = [](const Pixel* row, const int* columns) {
+        std::uint64_t pairs[kQuadPixels];
+        for (int i = 0; i < kQuadPixels; ++i)
+            std::memcpy(&pairs[i], row + columns[i], sizeof pairs[i]);
+        return std::pair{std::bit_cast<Quad>(Pairs{pairs[0], pairs[1]}),
+                         std::bit_cast<Quad>(Pairs{pairs[2], pairs[3]})};
+    };
     const Quad down = repeated(rowWeight);
     const auto pixelAt = [&](int x) {
         const int column = taps.columns[x];
@@ -168,7 +194,23 @@ void scaleRow(Pixel* target, const Pixel* first, const Pixel* second, std::uint3
         }
         return mix(left, right, repeated(taps.weights[x]))[0];
     };
+    // Only the last pixels may read their own column twice, at the right edge.
+    int paired = count;
+    while (paired > 0 && taps.nextColumns[paired - 1] != taps.columns[paired - 1] + 1)
+        --paired;
     int x = 0;
+    for (; x + kQuadPixels <= paired; x += kQuadPixels) {
+        auto [front, back] = pairsAt(first, taps.columns + x);
+        if (rowWeight != 0) {
+            const auto [frontBelow, backBelow] = pairsAt(second, taps.columns + x);
+            front = mix(front, frontBelow, down);
+            back = mix(back, backBelow, down);
+        }
+        const Quad left = __builtin_shufflevector(front, back, 0, 2, 4, 6);
+        const Quad right = __builtin_shufflevector(front, back, 1, 3, 5, 7);
+        const Quad result = mix(left, right, load(taps.weights + x));
+        std::memcpy(target + x, &result, sizeof(Quad));
+    }
     for (; x + kQuadPixels <= count; x += kQuadPixels) {
         Quad left = at(first, taps.columns + x);
         Quad right = at(first, taps.nextColumns + x);

@@ -4,6 +4,8 @@
 #include "engine/Bitmap.h"
 #include "engine/Color.h"
 
+#include <vector>
+
 namespace engine {
 
 inline constexpr Pixel kNoTint = 0xFFFFFFFF;
@@ -12,6 +14,9 @@ inline constexpr Pixel kOpaqueBlack = 0xFF000000;
 inline constexpr std::uint32_t kFullWeight = 256;
 
 Pixel premultiplied(Color color, Opacity opacity);
+
+// The ink of each row of a picture with transparency.
+std::vector<InkSpan> inkOf(const Bitmap& bitmap);
 
 void fillRow(Pixel* target, int count, Pixel color);
 void fillBox(Bitmap& target, PixelRect box, Pixel color);

@@ -22,7 +22,7 @@ Image toImage(Surface surface)
 {
     if (!surface || surface->w == 0 || surface->h == 0)
         return {};
-    Image image{Bitmap(surface->w, surface->h), true};
+    Image image{Bitmap(surface->w, surface->h), true, {}};
     const Surface target = surfaceOver(image.bitmap, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(surface.get(), nullptr, target.get(), nullptr) != 0)
@@ -39,6 +39,8 @@ Image toImage(Surface surface)
                     ? 0
                     : premultiplied({channel(16), channel(8), channel(0)}, channel(24));
     }
+    if (!image.opaque)
+        image.ink = inkOf(image.bitmap);
     return image;
 }
 

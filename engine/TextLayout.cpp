@@ -1,6 +1,7 @@
 #include "engine/TextLayout.h"
 
 #include "engine/Font.h"
+#include "engine/PixelRows.h"
 
 #include <linebreak.h>
 
@@ -13,6 +14,13 @@ namespace {
 constexpr char32_t kReplacement = U'\uFFFD';
 constexpr char32_t kByteOrderMark = U'\uFEFF';
 constexpr char32_t kLastCharacter = U'\U0010FFFF';
+
+// Text is clear between and around its letters.
+Image textImage(Bitmap bitmap)
+{
+    std::vector<InkSpan> ink = inkOf(bitmap);
+    return {std::move(bitmap), false, std::move(ink)};
+}
 
 char32_t takeCharacter(std::string_view& text)
 {
@@ -96,7 +104,7 @@ TextImage outlined(const TextImage& text, int rim)
     overlay(0, 0, [](Pixel old, Pixel top) { return old | (top & ~kAlpha); });
 
     const PixelRect place{text.place.x - rim, text.place.y - rim, bitmap.width(), bitmap.height()};
-    return {{std::move(bitmap), false}, place};
+    return {textImage(std::move(bitmap)), place};
 }
 
 TextLayout::TextLayout(std::string_view text, Font& font, float maxWidth) : font_(&font)
@@ -172,7 +180,7 @@ TextImage TextLayout::rasterise(Align align, float width) const
     Bitmap bitmap(ink.width, ink.height);
     forEachGlyph(
         [&](const Mask& mask, int x, int y) { stamp(bitmap, mask, x - ink.x, y - ink.y); });
-    return {{std::move(bitmap), false}, ink};
+    return {textImage(std::move(bitmap)), ink};
 }
 
 } // namespace engine

@@ -1,8 +1,10 @@
+#include "engine/Canvas.h"
 #include "engine/ColorLayer.h"
 #include "engine/NineSlice.h"
 #include "engine/PixelRows.h"
 #include "engine/ProgressBar.h"
 #include "engine/Renderer.h"
+#include "engine/Resampler.h"
 #include "engine/Resources.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -177,6 +179,109 @@ TEST(BlendRowTest, EveryPixelComesOutAsItsOwnBlend)
         blendRow(row.data(), top.data(), static_cast<int>(row.size()), tint, blend);
         for (std::size_t x = 0; x < row.size(); ++x)
             EXPECT_EQ(row[x], expected(top[x], bottom[x], tint, blend)) << "pixel " << x;
+    }
+}
+
+// Blending only the ink of each row leaves every pixel as blending all of it does, wherever the
+// picture is cut at the edge and however it is tinted.
+TEST(InkTest, ClearPixelsAroundTheInkLeaveWhatLiesBelow)
+{
+    const std::vector<std::string> rows{"......", "..##..", "#....#", "##....", ".#..#.", "#"};
+    Bitmap pixels(6, static_cast<int>(rows.size()));
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const bool inked = x < static_cast<int>(rows[y].size()) && rows[y][x] == '#';
+            pixels.row(y)[x] = inked ? 0x80402010 + static_cast<Pixel>(x) : 0;
+        }
+    }
+    const Image trimmed{pixels, false, inkOf(pixels)};
+    const Image untrimmed{pixels, false, {}};
+    ASSERT_EQ(trimmed.ink.size(), rows.size());
+    EXPECT_EQ(trimmed.ink[0].start, trimmed.ink[0].end);
+    EXPECT_EQ(trimmed.ink[4].start, 1);
+    EXPECT_EQ(trimmed.ink[4].end, 5);
+
+    const auto paint = [&](const Image& image, float left, Color color, Opacity opacity,
+                           Blend blend) {
+        Bitmap target(8, pixels.height());
+        for (int y = 0; y < target.height(); ++y) {
+            for (int x = 0; x < target.width(); ++x)
+                target.row(y)[x] = 0xFF000000 | static_cast<Pixel>((x * 7 + y * 31) * 0x050301);
+        }
+        Canvas canvas(target);
+        canvas.setView({{}, {{-100, -100}, {200, 200}}, color, opacity});
+        canvas.draw(image, image.bitmap.bounds(), {{left, 0}, {6, 6}}, {.blend = blend});
+        return target;
+    };
+    for (const float left : {0.0f, 1.0f, -3.0f, 5.0f}) {
+        for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+            for (const auto& [color, opacity] :
+                 {std::pair{kWhite, kOpaque}, std::pair{Color{200, 100, 50}, Opacity{160}}}) {
+                SCOPED_TRACE(testing::Message() << "left " << left << ", opacity " << +opacity);
+                const Bitmap expected = paint(untrimmed, left, color, opacity, blend);
+                const Bitmap painted = paint(trimmed, left, color, opacity, blend);
+                for (int y = 0; y < expected.height(); ++y) {
+                    EXPECT_TRUE(std::equal(painted.row(y), painted.row(y) + painted.width(),
+                                           expected.row(y)))
+                        << "row " << y;
+                }
+            }
+        }
+    }
+}
+
+// Each pixel of a scaled row mixes the two rows at its column and at the next, and then those two,
+// wherever the row starts and whether it reads its last column twice at the right edge.
+TEST(ScaleRowTest, EveryPixelMixesItsRowsAndThenItsColumns)
+{
+    const int sourceWidth = 37;
+    std::vector<Pixel> upper(sourceWidth);
+    std::vector<Pixel> lower(sourceWidth);
+    Pixel seed = 12345;
+    for (int x = 0; x < sourceWidth; ++x) {
+        seed = seed * 1103515245 + 12345;
+        upper[x] = seed;
+        seed = seed * 1103515245 + 12345;
+        lower[x] = seed;
+    }
+    const auto mixed = [](Pixel a, Pixel b, std::uint32_t weight) {
+        Pixel result = 0;
+        for (const int shift : {24, 16, 8, 0}) {
+            const Pixel first = a >> shift & 0xFF;
+            const Pixel second = b >> shift & 0xFF;
+            result |= (first * (256 - weight) + second * weight) >> 8 << shift;
+        }
+        return result;
+    };
+    for (const int targetWidth : {27, 37, 50}) {
+        std::vector<int> columns;
+        std::vector<int> nextColumns;
+        std::vector<std::uint32_t> weights;
+        for (int x = 0; x < targetWidth; ++x) {
+            const Resampler::Tap tap = Resampler::tapAt(x, targetWidth, sourceWidth, false);
+            columns.push_back(tap.index);
+            nextColumns.push_back(std::min(tap.index + 1, sourceWidth - 1));
+            weights.push_back(tap.weight);
+        }
+        for (const std::uint32_t rowWeight : {0U, 77U}) {
+            for (const int start : {0, 3, targetWidth - 8}) {
+                SCOPED_TRACE(testing::Message() << "width " << targetWidth << ", weight "
+                                                << rowWeight << ", from " << start);
+                const int count = targetWidth - start;
+                std::vector<Pixel> row(count);
+                scaleRow(
+                    row.data(), upper.data(), lower.data(), rowWeight,
+                    {columns.data() + start, nextColumns.data() + start, weights.data() + start},
+                    count);
+                for (int i = 0; i < count; ++i) {
+                    const int x = start + i;
+                    const Pixel left = mixed(upper[columns[x]], lower[columns[x]], rowWeight);
+                    const Pixel right =
+                        mixed(upper[nextColumns[x]], lower[nextColumns[x]], rowWeight);
+                    EXPECT_EQ(row[i], mixed(left, right, weights[x])) << "pixel " << x;
+                }
+            }
+        }
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(LabelTest, WrapsByTheLineBreakingRules)
 
 TEST_F(LabelTest, AnOutlineIsBlackAndLeavesTheInkWhereItWas)
 {
-    TextImage dot{{Bitmap(1, 1)}, {10, 20, 1, 1}};
+    TextImage dot{{Bitmap(1, 1), false, {}}, {10, 20, 1, 1}};
     *dot.image.bitmap.row(0) = 0xFFFFFFFF;
     const TextImage rimmed = outlined(dot, 2);
     const auto row = [&](int y) {
