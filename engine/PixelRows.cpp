@@ -170,9 +170,6 @@ void mixRows(Pixel* target, const Pixel* first, const Pixel* second, std::uint32
 void scaleRow(Pixel* target, const Pixel* first, const Pixel* second, std::uint32_t rowWeight,
               ColumnTaps taps, int count)
 {
-    const auto at = [](const Pixel* row, const int* columns) {
-        return Quad{row[columns[0]], row[columns[1]], row[columns[2]], row[columns[3]]};
-    };
     // Four pixels and the one after each, in two quads of pairs: a load for each pair.
     using Pairs [[gnu::vector_size(16)]] = std::uint64_t;
     const auto pairsAt = [](const Pixel* row, const int* columns) {
@@ -194,7 +191,8 @@ void scaleRow(Pixel* target, const Pixel* first, const Pixel* second, std::uint3
         }
         return mix(left, right, repeated(taps.weights[x]))[0];
     };
-    // Only the last pixels may read their own column twice, at the right edge.
+    // Only the last pixels may read their own column twice, at the right edge; they and those left
+    // over go one by one.
     int paired = count;
     while (paired > 0 && taps.nextColumns[paired - 1] != taps.columns[paired - 1] + 1)
         --paired;
@@ -208,16 +206,6 @@ void scaleRow(Pixel* target, const Pixel* first, const Pixel* second, std::uint3
         }
         const Quad left = __builtin_shufflevector(front, back, 0, 2, 4, 6);
         const Quad right = __builtin_shufflevector(front, back, 1, 3, 5, 7);
-        const Quad result = mix(left, right, load(taps.weights + x));
-        std::memcpy(target + x, &result, sizeof(Quad));
-    }
-    for (; x + kQuadPixels <= count; x += kQuadPixels) {
-        Quad left = at(first, taps.columns + x);
-        Quad right = at(first, taps.nextColumns + x);
-        if (rowWeight != 0) {
-            left = mix(left, at(second, taps.columns + x), down);
-            right = mix(right, at(second, taps.nextColumns + x), down);
-        }
         const Quad result = mix(left, right, load(taps.weights + x));
         std::memcpy(target + x, &result, sizeof(Quad));
     }
