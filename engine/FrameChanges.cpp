@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -19,6 +22,16 @@ constexpr int kColumnPixels = FrameChanges::kColumnPixels;
 static_assert(kRunPixels == 4 && kColumnRuns == 8);
 
 #if defined(__SSE2__)
+// Of a column's pixels, a bit for each that differs, from the lowest, folded to a bit for each run
+// in which any does.
+std::uint8_t runsOf(std::uint32_t differs)
+{
+    std::uint32_t runs = (differs | differs >> 1 | differs >> 2 | differs >> 3) & 0x11111111;
+    runs = (runs | runs >> 3) & 0x03030303;
+    runs = (runs | runs >> 6) & 0x000F000F;
+    return static_cast<std::uint8_t>(runs | runs >> 12);
+}
+
 // Of the runs of a whole column, a bit for each that differs, from the lowest. A run is one
 // comparison of four pixels, and the comparisons narrow down to a bit for each pixel that is the
 // same.
@@ -33,13 +46,8 @@ std::uint8_t wholeColumnDifferences(const Pixel* now, const Pixel* before)
         _mm_packs_epi16(_mm_packs_epi32(same(0), same(1)), _mm_packs_epi32(same(2), same(3)));
     const __m128i second =
         _mm_packs_epi16(_mm_packs_epi32(same(4), same(5)), _mm_packs_epi32(same(6), same(7)));
-    const auto differs = ~(static_cast<std::uint32_t>(_mm_movemask_epi8(first)) |
-                           static_cast<std::uint32_t>(_mm_movemask_epi8(second)) << 16);
-    // Four bits to a run, and then one.
-    std::uint32_t runs = (differs | differs >> 1 | differs >> 2 | differs >> 3) & 0x11111111;
-    runs = (runs | runs >> 3) & 0x03030303;
-    runs = (runs | runs >> 6) & 0x000F000F;
-    return static_cast<std::uint8_t>(runs | runs >> 12);
+    return runsOf(~(static_cast<std::uint32_t>(_mm_movemask_epi8(first)) |
+                    static_cast<std::uint32_t>(_mm_movemask_epi8(second)) << 16));
 }
 #else
 // Two pixels as one number.
@@ -67,15 +75,28 @@ std::uint8_t wholeColumnDifferences(const Pixel* now, const Pixel* before)
 }
 #endif
 
-// Of the runs of a column from `x` on, a bit for each that differs, from the lowest.
-std::uint8_t columnDifferences(const Pixel* now, const Pixel* before, int x, int width)
+#if defined(__x86_64__)
+// Of eight pixels, a bit for each that is the same, from the lowest.
+[[gnu::target("avx2")]] std::uint32_t sameOfEight(const Pixel* now, const Pixel* before)
 {
-    const int count = std::min(kColumnPixels, width - x);
-    now += x;
-    before += x;
-    if (count == kColumnPixels)
-        return wholeColumnDifferences(now, before);
-    // The last column of a frame whose width is no multiple of it.
+    const auto* a = reinterpret_cast<const __m256i*>(now);
+    const auto* b = reinterpret_cast<const __m256i*>(before);
+    const __m256i equal = _mm256_cmpeq_epi32(_mm256_loadu_si256(a), _mm256_loadu_si256(b));
+    return static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(equal)));
+}
+
+// The same as wholeColumnDifferences, eight pixels at a time, where the processor can.
+[[gnu::target("avx2")]] std::uint8_t wideColumnDifferences(const Pixel* now, const Pixel* before)
+{
+    return runsOf(~(sameOfEight(now, before) | sameOfEight(now + 8, before + 8) << 8 |
+                    sameOfEight(now + 16, before + 16) << 16 |
+                    sameOfEight(now + 24, before + 24) << 24));
+}
+#endif
+
+// The last column of a frame whose width is no multiple of it.
+std::uint8_t partColumnDifferences(const Pixel* now, const Pixel* before, int count)
+{
     std::uint8_t runs = 0;
     for (int at = 0; at < count; at += kRunPixels) {
         const auto bytes =
@@ -85,6 +106,47 @@ std::uint8_t columnDifferences(const Pixel* now, const Pixel* before, int x, int
     }
     return runs;
 }
+
+// Marks the runs that differ in the rows of `box`, in whole columns as their edges fall. Inlined,
+// so that each kind of comparison gets a loop of its own.
+template <class CompareColumn>
+[[gnu::always_inline]] inline void markDifferences(CompareColumn compareColumn, const Bitmap& now,
+                                                   const Bitmap& before, PixelRect box, int width,
+                                                   std::uint8_t* runs, std::size_t columns)
+{
+    const int firstColumn = box.x / kColumnPixels;
+    const int endColumn = (box.right() + kColumnPixels - 1) / kColumnPixels;
+    const int wholeEnd = std::min(endColumn, width / kColumnPixels);
+    for (int y = box.y; y < box.bottom(); ++y) {
+        const Pixel* a = now.row(y);
+        const Pixel* b = before.row(y);
+        std::uint8_t* row = runs + static_cast<std::size_t>(y) * columns;
+        int column = firstColumn;
+        for (; column < wholeEnd; ++column) {
+            const int x = column * kColumnPixels;
+            row[column] |= compareColumn(a + x, b + x);
+        }
+        if (column < endColumn) {
+            const int x = column * kColumnPixels;
+            row[column] |= partColumnDifferences(a + x, b + x, width - x);
+        }
+    }
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void markWideDifferences(const Bitmap& now, const Bitmap& before,
+                                                 PixelRect box, int width, std::uint8_t* runs,
+                                                 std::size_t columns)
+{
+    markDifferences(wideColumnDifferences, now, before, box, width, runs, columns);
+}
+
+bool comparesWide()
+{
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+#endif
 
 } // namespace
 
@@ -118,16 +180,14 @@ void FrameChanges::addDifferences(const Bitmap& now, const Bitmap& before, Pixel
     box = box.intersection(boxes_.bounds());
     if (box.empty() || all_)
         return;
+    // Outside the box, the two are the same, so whole columns may be compared.
     const int width = boxes_.bounds().width;
-    // Whole columns, as their edges fall: outside the box, the two are the same.
-    const int firstColumn = box.x / kColumnPixels;
-    const int endColumn = (box.right() + kColumnPixels - 1) / kColumnPixels;
-    for (int y = box.y; y < box.bottom(); ++y) {
-        std::uint8_t* runs = runs_.data() + static_cast<std::size_t>(y) * columns_;
-        for (int column = firstColumn; column < endColumn; ++column)
-            runs[column] |=
-                columnDifferences(now.row(y), before.row(y), column * kColumnPixels, width);
-    }
+#if defined(__x86_64__)
+    if (comparesWide())
+        markWideDifferences(now, before, box, width, runs_.data(), columns_);
+    else
+#endif
+        markDifferences(wholeColumnDifferences, now, before, box, width, runs_.data(), columns_);
     addColumns(box);
 }
 

@@ -74,25 +74,33 @@ void PaintList::take(const Stage& stage, Bitmap& target, Regions& changed)
     earlierSubtree_.reset();
     earlierSeen_.assign(earlier_.size(), false);
     latestEarlier_ = 0;
+    changes_.clear();
+    covers_.clear();
 
     Canvas measure(target);
     measure.startMeasuring();
-    stage.visitPainters([&](const Stage::Painter& painter) { add(painter, measure, changed); },
-                        [&](const Stage::Branch& branch) { return enter(branch, changed); },
+    stage.visitPainters([&](const Stage::Painter& painter) { add(painter, measure); },
+                        [this](const Stage::Branch& branch) { return enter(branch); },
                         [this] { leave(); });
     for (std::size_t i = 0; i < earlier_.size(); ++i) {
         if (!earlierSeen_[i])
-            changed.add(earlier_[i].covered);
+            changes_.push_back({earlier_[i].covered, i, true});
+    }
+    for (const Change& change : changes_) {
+        if (!hidden(change))
+            changed.add(change.box);
     }
     takenAt_ = Stage::closeEpoch();
 }
 
-void PaintList::add(const Stage::Painter& painter, Canvas& measure, Regions& changed)
+void PaintList::add(const Stage::Painter& painter, Canvas& measure)
 {
     const std::ptrdiff_t place = earlierEntry_.find(earlier_, painter.serial);
     const Entry* before = place < 0 ? nullptr : &earlier_[static_cast<std::size_t>(place)];
     Entry& entry = entries_.emplace_back(Entry{painter, {}, false});
-    if (before && before->painter.look == painter.look && before->painter.view == painter.view) {
+    const bool paintsAsBefore =
+        before && before->painter.look == painter.look && before->painter.view == painter.view;
+    if (paintsAsBefore) {
         entry.covered = before->covered;
         entry.opaque = before->opaque;
         if (!entry.covered.empty())
@@ -102,20 +110,20 @@ void PaintList::add(const Stage::Painter& painter, Canvas& measure, Regions& cha
         const Canvas::Measure measured = measure.takeMeasured();
         entry.covered = measured.box;
         entry.opaque = measured.opaque;
-        changed.add(entry.covered);
+        noteChange(entry.covered);
         if (before)
-            changed.add(before->covered);
+            noteChange(before->covered);
     }
     if (before)
-        noteSeen(static_cast<std::size_t>(place), entry, changed);
+        noteSeen(static_cast<std::size_t>(place), paintsAsBefore);
 }
 
-bool PaintList::enter(const Stage::Branch& branch, Regions& changed)
+bool PaintList::enter(const Stage::Branch& branch)
 {
     const std::ptrdiff_t place = earlierSubtree_.find(earlierSubtrees_, branch.serial);
     if (place >= 0 && branch.changedAt <= takenAt_ &&
         earlierSubtrees_[static_cast<std::size_t>(place)].outer == branch.outer) {
-        copyEarlier(static_cast<std::size_t>(place), changed);
+        copyEarlier(static_cast<std::size_t>(place));
         return false;
     }
     open_.push_back(subtrees_.size());
@@ -131,7 +139,7 @@ void PaintList::leave()
     open_.pop_back();
 }
 
-void PaintList::copyEarlier(std::size_t place, Regions& changed)
+void PaintList::copyEarlier(std::size_t place)
 {
     const Subtree& root = earlierSubtrees_[place];
     // Its nested subtrees come along, so that a later take may still skip them.
@@ -146,18 +154,33 @@ void PaintList::copyEarlier(std::size_t place, Regions& changed)
         const Entry& entry = entries_.emplace_back(earlier_[i]);
         if (!entry.covered.empty())
             Stage::keep(entry.painter);
-        noteSeen(i, entry, changed);
+        noteSeen(i, true);
     }
     earlierEntry_.resumeAt(endOfEntries);
 }
 
-void PaintList::noteSeen(std::size_t place, const Entry& entry, Regions& changed)
+void PaintList::noteSeen(std::size_t place, bool paintsAsBefore)
 {
     earlierSeen_[place] = true;
-    // Of two painters that swapped places, the one that now paints later covers their overlap.
-    if (place < latestEarlier_)
-        changed.add(entry.covered);
-    latestEarlier_ = std::max(latestEarlier_, place);
+    const Entry& entry = entries_.back();
+    if (place < latestEarlier_) {
+        // Of two painters that swapped places, the one that now paints later covers their overlap.
+        noteChange(entry.covered);
+        return;
+    }
+    latestEarlier_ = place;
+    // All that painted before it painted before it in the earlier list too.
+    if (paintsAsBefore && entry.opaque && !entry.covered.empty())
+        covers_.push_back({entry.covered, entries_.size() - 1, place});
+}
+
+// Under a cover, the pixels are those that it paints, and what paints above it, as they were.
+bool PaintList::hidden(const Change& change) const
+{
+    return std::ranges::any_of(covers_, [&change](const Cover& cover) {
+        const std::size_t coverPlace = change.gone ? cover.earlierPlace : cover.place;
+        return coverPlace > change.place && cover.box.intersection(change.box) == change.box;
+    });
 }
 
 std::optional<std::size_t> PaintList::lowestShowing(PixelRect area) const

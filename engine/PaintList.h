@@ -5,6 +5,9 @@
 //
 // A node under which nothing changed since the last take, and which stands as it stood, paints as
 // it painted: the take copies what the list holds for it instead of walking in.
+//
+// A painter that hides all below it, and that paints as it did, in the same order, hides every
+// change below it too: what lies under it is not painted again.
 #pragma once
 
 #include "engine/Canvas.h"
@@ -65,15 +68,33 @@ private:
         std::size_t guess_ = 0;
     };
 
+    // Pixels that a take found changed, by a painter at `place` in the list, or in the earlier
+    // list for one that is gone.
+    struct Change {
+        PixelRect box;
+        std::size_t place;
+        bool gone;
+    };
+    // A painter that hides what lies below it as it did in the earlier list, at both places.
+    struct Cover {
+        PixelRect box;
+        std::size_t place;
+        std::size_t earlierPlace;
+    };
+
     // The walk of a take: each painter, each node with children as the walk comes to it (false
     // where what it paints is copied instead), and the end of one that it walked into.
-    void add(const Stage::Painter& painter, Canvas& measure, Regions& changed);
-    bool enter(const Stage::Branch& branch, Regions& changed);
+    void add(const Stage::Painter& painter, Canvas& measure);
+    bool enter(const Stage::Branch& branch);
     void leave();
     // Takes the subtree at `place` in the earlier list, with all its entries, as it was.
-    void copyEarlier(std::size_t place, Regions& changed);
-    // For an entry that was in the earlier list at `place`.
-    void noteSeen(std::size_t place, const Entry& entry, Regions& changed);
+    void copyEarlier(std::size_t place);
+    // For the entry just taken, which was in the earlier list at `place` and may paint there as
+    // it did.
+    void noteSeen(std::size_t place, bool paintsAsBefore);
+    // By the entry just taken.
+    void noteChange(PixelRect box) { changes_.push_back({box, entries_.size() - 1, false}); }
+    bool hidden(const Change& change) const;
 
     // The first entry to paint in `area`: the last that the opaque ones from it on hide all of it
     // under, or none.
@@ -90,6 +111,9 @@ private:
     Lookup earlierSubtree_;
     std::vector<bool> earlierSeen_;
     std::size_t latestEarlier_ = 0; // the furthest place in the earlier order met so far
+
+    std::vector<Change> changes_;
+    std::vector<Cover> covers_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // The long proof is `soak frames`, over whole courses of play.
 #include "engine/Action.h"
 #include "engine/ColorLayer.h"
+#include "engine/FrameChanges.h"
 #include "engine/Label.h"
 #include "engine/Regions.h"
 #include "engine/Renderer.h"
@@ -138,6 +139,71 @@ TEST_F(RegionDrawingTest, EachKindOfChangePaintsOnlyAroundWhatChanged)
         layer->setPosition({});
         build();
     }
+}
+
+// An opaque box over grey and red, which paints as it did, hides what changes under it: nothing is
+// painted again for that. What comes above it, or changes it, is.
+TEST_F(RegionDrawingTest, WhatChangesUnderAnOpaquePainterThatStaysIsNotPainted)
+{
+    const struct {
+        const char* change;
+        std::function<void(RegionDrawingTest&, Node& cover)> apply;
+        bool shows;
+    } kChanges[] = {
+        {"move under",
+         [](auto& t, Node&) {
+             t.red->setPosition({34, 30});
+         },
+         false},
+        {"tint under",
+         [](auto& t, Node&) {
+             t.red->setColor({0, 0, 200});
+         },
+         false},
+        {"go away under", [](auto& t, Node&) { t.grey->removeFromParent(); }, false},
+        {"come under",
+         [](auto& t, Node&) {
+             t.layer->addChild(make<ColorLayer>(Size{5, 5}, kWhite), {.at = Vec2{40, 40}, .z = -1});
+         },
+         false},
+        {"come to the front", [](auto& t, Node&) { t.red->setZ(1); }, true},
+        {"come over",
+         [](auto& t, Node&) {
+             t.layer->addChild(make<ColorLayer>(Size{5, 5}, kBlack), {.at = Vec2{40, 40}});
+         },
+         true},
+        {"the cover fades", [](auto&, Node& cover) { cover.setOpacity(200); }, true},
+        {"the cover moves",
+         [](auto&, Node& cover) {
+             cover.setPosition({1, 0});
+         },
+         true},
+        {"the cover goes", [](auto&, Node& cover) { cover.removeFromParent(); }, true},
+    };
+    for (const auto& [change, apply, shows] : kChanges) {
+        SCOPED_TRACE(change);
+        build();
+        const auto cover =
+            layer->addChild(make<ColorLayer>(Size{100, 100}, kWhite), {.at = Vec2{0, 0}});
+        drawBothWays();
+        drawBothWays();
+        apply(*this, *cover);
+        EXPECT_EQ(drawBothWays().empty(), !shows);
+        // Into the other of the two frames.
+        drawBothWays();
+        EXPECT_THAT(drawBothWays().boxes(), IsEmpty());
+    }
+
+    // What went from over the cover shows, though more now paints under it than before.
+    build();
+    layer->addChild(make<ColorLayer>(Size{100, 100}, kWhite), {.at = Vec2{0, 0}});
+    red->setZ(1);
+    drawBothWays();
+    drawBothWays();
+    red->removeFromParent();
+    for (int i = 0; i < 3; ++i)
+        layer->addChild(make<ColorLayer>(Size{5, 5}, kBlack), {.at = Vec2{10, 10}, .z = -1});
+    expectChangesWithin(drawBothWays(), {30, 130, 40, 40});
 }
 
 TEST_F(RegionDrawingTest, ChangesFarApartArePaintedApartAndShownAsApartInTheWindow)
@@ -343,6 +409,37 @@ TEST(RegionDrawingBudgetTest, PicturesThatStayOnTheScreenAreNotForgotten)
     layer->addChild(make<ColorLayer>(Size{1000, 10}, kWhite, 128), {.at = Vec2{0, 100}});
     byRegions.draw(stage());
     EXPECT_THAT(resources().missing(), IsEmpty());
+}
+
+// One pixel that differs, in any byte, at any place along a row, marks its own run of four and
+// no other, in whole columns and in the last, part one.
+TEST(FrameChangesTest, EachPixelThatDiffersMarksOnlyItsOwnRun)
+{
+    const Bitmap before(77, 3);
+    const Pixel alterations[] = {0x00000001, 0x00000100, 0x00010000, 0x01000000, 0xFFFFFFFF};
+    FrameChanges changes;
+    for (const Pixel alteration : alterations) {
+        for (int x = 0; x < before.width(); ++x) {
+            Bitmap now = before;
+            now.row(1)[x] ^= alteration;
+            changes.reset(now.bounds());
+            changes.addDifferences(now, before, now.bounds());
+            const int column = x / FrameChanges::kColumnPixels;
+            const int run = x % FrameChanges::kColumnPixels / FrameChanges::kRunPixels;
+            for (int y = 0; y < now.height(); ++y) {
+                const std::span<const std::uint8_t> runs = changes.row(y);
+                for (std::size_t c = 0; c < runs.size(); ++c) {
+                    const int expected = y == 1 && static_cast<int>(c) == column ? 1 << run : 0;
+                    EXPECT_EQ(runs[c], expected) << "pixel " << x << ", row " << y;
+                }
+            }
+            ASSERT_THAT(changes.boxes(), SizeIs(1));
+            const int left = x / FrameChanges::kRunPixels * FrameChanges::kRunPixels;
+            EXPECT_EQ(changes.boxes().front(),
+                      (PixelRect{left, 1, std::min(4, now.width() - left), 1}))
+                << "pixel " << x;
+        }
+    }
 }
 
 TEST(RegionsTest, BoxesThatOverlapOrLieCloseBecomeOneAndFarOnesStayApart)
