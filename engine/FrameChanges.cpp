@@ -21,6 +21,11 @@ constexpr int kColumnPixels = FrameChanges::kColumnPixels;
 
 static_assert(kRunPixels == 4 && kColumnRuns == 8);
 
+// A box in which no more than one run in so many stayed the same is taken as changed whole for so
+// many frames after: scaling the rest costs less than comparing all.
+constexpr int kFewSame = 4;
+constexpr int kFramesTakenWhole = 3;
+
 #if defined(__SSE2__)
 // Of a column's pixels, a bit for each that differs, from the lowest, folded to a bit for each run
 // in which any does.
@@ -167,6 +172,8 @@ void FrameChanges::reset(PixelRect bounds)
     boxes_.reset(bounds);
     all_ = false;
     columns_ = columns;
+    std::swap(unchecked_, uncheckedNext_);
+    uncheckedNext_.clear();
 }
 
 void FrameChanges::addAll()
@@ -180,6 +187,13 @@ void FrameChanges::addDifferences(const Bitmap& now, const Bitmap& before, Pixel
     box = box.intersection(boxes_.bounds());
     if (box.empty() || all_)
         return;
+    const auto unchecked = std::ranges::find(unchecked_, box, &Unchecked::box);
+    if (unchecked != unchecked_.end()) {
+        addWhole(box);
+        if (unchecked->frames > 1)
+            uncheckedNext_.push_back({box, unchecked->frames - 1});
+        return;
+    }
     // Outside the box, the two are the same, so whole columns may be compared.
     const int width = boxes_.bounds().width;
 #if defined(__x86_64__)
@@ -188,16 +202,37 @@ void FrameChanges::addDifferences(const Bitmap& now, const Bitmap& before, Pixel
     else
 #endif
         markDifferences(wholeColumnDifferences, now, before, box, width, runs_.data(), columns_);
-    addColumns(box);
+    const int runs =
+        ((box.right() + kRunPixels - 1) / kRunPixels - box.x / kRunPixels) * box.height;
+    if (addColumns(box) >= runs - runs / kFewSame)
+        uncheckedNext_.push_back({box, kFramesTakenWhole});
 }
 
-void FrameChanges::addColumns(PixelRect box)
+void FrameChanges::addWhole(PixelRect box)
+{
+    const int firstColumn = box.x / kColumnPixels;
+    const int endColumn = (box.right() + kColumnPixels - 1) / kColumnPixels;
+    for (int column = firstColumn; column < endColumn; ++column) {
+        // The runs of the column that reach into the box.
+        const int x = column * kColumnPixels;
+        const int first = std::max(0, box.x - x) / kRunPixels;
+        const int end = std::min(kColumnRuns, (box.right() - x + kRunPixels - 1) / kRunPixels);
+        const auto runs = static_cast<std::uint8_t>((1U << end) - (1U << first));
+        for (int y = box.y; y < box.bottom(); ++y)
+            runs_[static_cast<std::size_t>(y) * columns_ + static_cast<std::size_t>(column)] |=
+                runs;
+    }
+    boxes_.add(box);
+}
+
+int FrameChanges::addColumns(PixelRect box)
 {
     const int firstColumn = box.x / kColumnPixels;
     const int columns = (box.right() + kColumnPixels - 1) / kColumnPixels - firstColumn;
     runStart_.assign(static_cast<std::size_t>(columns), -1);
     runsSeen_.assign(static_cast<std::size_t>(columns), 0);
     columnRuns_.clear();
+    int changedRuns = 0;
     const auto endRun = [&](int column, int y) {
         // From the first run that changed in any of its rows to the last.
         const int x = (firstColumn + column) * kColumnPixels;
@@ -223,6 +258,7 @@ void FrameChanges::addColumns(PixelRect box)
             else if (runs == 0 && runStart_[column] >= 0)
                 endRun(column, y);
             runsSeen_[column] |= runs;
+            changedRuns += std::popcount(runs);
         }
     }
     for (int column = 0; column < columns; ++column) {
@@ -231,6 +267,7 @@ void FrameChanges::addColumns(PixelRect box)
     }
     for (const PixelRect& run : columnRuns_)
         boxes_.add(run);
+    return changedRuns;
 }
 
 } // namespace engine

@@ -24,7 +24,9 @@ public:
     void reset(PixelRect bounds);
     void addAll();
     // Adds where `now` differs from `before` within `box`. Outside the boxes given, the two must
-    // hold the same pixels.
+    // hold the same pixels. A box that came out all but wholly changed when last compared, as
+    // under a fade, is taken as changed whole for a few frames instead: comparing it would cost
+    // more than it saves.
     void addDifferences(const Bitmap& now, const Bitmap& before, PixelRect box);
 
     bool empty() const { return boxes_.empty(); }
@@ -46,8 +48,19 @@ public:
 
 private:
     // Gathers the changed runs within `box` into boxes: in each column, the rows in which any
-    // changed, and those of columns side by side that span the same rows as one.
-    void addColumns(PixelRect box);
+    // changed, and those of columns side by side that span the same rows as one. Tells how many
+    // runs of those columns changed.
+    int addColumns(PixelRect box);
+    // Marks every run of `box` as changed.
+    void addWhole(PixelRect box);
+
+    // A box taken as changed whole, and for how many frames after this one it is to be.
+    struct Unchecked {
+        PixelRect box;
+        int frames;
+    };
+    std::vector<Unchecked> unchecked_; // in this frame
+    std::vector<Unchecked> uncheckedNext_;
 
     Regions boxes_;
     bool all_ = false;

@@ -4,6 +4,7 @@
 #include "engine/ColorLayer.h"
 #include "engine/FrameChanges.h"
 #include "engine/Label.h"
+#include "engine/PixelRows.h"
 #include "engine/Regions.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -440,6 +441,41 @@ TEST(FrameChangesTest, EachPixelThatDiffersMarksOnlyItsOwnRun)
                 << "pixel " << x;
         }
     }
+}
+
+// A box that came out all but wholly changed is taken as changed, without comparing, for the next
+// three frames, and compared again after them. One that changed less is compared every frame.
+TEST(FrameChangesTest, ABoxThatChangedWholeIsTakenAsChangedForAFewFrames)
+{
+    const Bitmap before(60, 8);
+    Bitmap all = before;
+    Bitmap half = before;
+    for (int y = 0; y < before.height(); ++y) {
+        std::fill_n(all.row(y), all.width(), kOpaqueBlack);
+        std::fill_n(half.row(y), half.width() / 2, kOpaqueBlack);
+    }
+    FrameChanges changes;
+    const auto compare = [&](const Bitmap& now, PixelRect box) {
+        changes.reset(now.bounds());
+        changes.addDifferences(now, before, box);
+        return !changes.empty();
+    };
+    const PixelRect box{2, 1, 50, 6};
+    EXPECT_TRUE(compare(all, box));
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(compare(before, box)) << frame;
+        EXPECT_THAT(changes.boxes(), testing::ElementsAre(box));
+        for (int y = 0; y < before.height(); ++y) {
+            const bool inside = y >= box.y && y < box.bottom();
+            EXPECT_THAT(changes.row(y), testing::ElementsAre(inside ? 0xFF : 0, inside ? 0x1F : 0));
+        }
+    }
+    EXPECT_FALSE(compare(before, box));
+    EXPECT_TRUE(compare(half, box));
+    EXPECT_FALSE(compare(before, box));
+    // Another box is compared all the same.
+    EXPECT_TRUE(compare(all, box));
+    EXPECT_FALSE(compare(before, {0, 0, 60, 8}));
 }
 
 TEST(RegionsTest, BoxesThatOverlapOrLieCloseBecomeOneAndFarOnesStayApart)
