@@ -1,6 +1,7 @@
 #include "engine/FrameChanges.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -25,6 +26,15 @@ static_assert(kRunPixels == 4 && kColumnRuns == 8);
 // many frames after: scaling the rest costs less than comparing all.
 constexpr int kFewSame = 4;
 constexpr int kFramesTakenWhole = 3;
+
+// How many runs each byte of runs marks: a processor without an instruction for it would take a
+// call for every byte.
+constexpr auto kRunsMarked = [] {
+    std::array<std::uint8_t, 256> counts{};
+    for (unsigned runs = 0; runs < counts.size(); ++runs)
+        counts[runs] = static_cast<std::uint8_t>(std::popcount(runs));
+    return counts;
+}();
 
 #if defined(__SSE2__)
 // Of a column's pixels, a bit for each that differs, from the lowest, folded to a bit for each run
@@ -258,7 +268,7 @@ int FrameChanges::addColumns(PixelRect box)
             else if (runs == 0 && runStart_[column] >= 0)
                 endRun(column, y);
             runsSeen_[column] |= runs;
-            changedRuns += std::popcount(runs);
+            changedRuns += kRunsMarked[runs];
         }
     }
     for (int column = 0; column < columns; ++column) {
