@@ -109,6 +109,12 @@ std::uint8_t wholeColumnDifferences(const Pixel* now, const Pixel* before)
 }
 #endif
 
+// The columns that `box` reaches into: the first, and the one after the last.
+std::pair<int, int> columnsOf(PixelRect box)
+{
+    return {box.x / kColumnPixels, (box.right() + kColumnPixels - 1) / kColumnPixels};
+}
+
 // The last column of a frame whose width is no multiple of it.
 std::uint8_t partColumnDifferences(const Pixel* now, const Pixel* before, int count)
 {
@@ -129,8 +135,7 @@ template <class CompareColumn>
                                                    const Bitmap& before, PixelRect box, int width,
                                                    std::uint8_t* runs, std::size_t columns)
 {
-    const int firstColumn = box.x / kColumnPixels;
-    const int endColumn = (box.right() + kColumnPixels - 1) / kColumnPixels;
+    const auto [firstColumn, endColumn] = columnsOf(box);
     const int wholeEnd = std::min(endColumn, width / kColumnPixels);
     for (int y = box.y; y < box.bottom(); ++y) {
         const Pixel* a = now.row(y);
@@ -220,8 +225,7 @@ void FrameChanges::addDifferences(const Bitmap& now, const Bitmap& before, Pixel
 
 void FrameChanges::addWhole(PixelRect box)
 {
-    const int firstColumn = box.x / kColumnPixels;
-    const int endColumn = (box.right() + kColumnPixels - 1) / kColumnPixels;
+    const auto [firstColumn, endColumn] = columnsOf(box);
     for (int column = firstColumn; column < endColumn; ++column) {
         // The runs of the column that reach into the box.
         const int x = column * kColumnPixels;
@@ -237,8 +241,10 @@ void FrameChanges::addWhole(PixelRect box)
 
 int FrameChanges::addColumns(PixelRect box)
 {
-    const int firstColumn = box.x / kColumnPixels;
-    const int columns = (box.right() + kColumnPixels - 1) / kColumnPixels - firstColumn;
+    const auto reached = columnsOf(box);
+    // Named apart, as a lambda may not take a structured binding.
+    const int firstColumn = reached.first;
+    const int columns = reached.second - firstColumn;
     runStart_.assign(static_cast<std::size_t>(columns), -1);
     runsSeen_.assign(static_cast<std::size_t>(columns), 0);
     columnRuns_.clear();
