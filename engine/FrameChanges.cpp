@@ -22,9 +22,11 @@ constexpr int kColumnPixels = FrameChanges::kColumnPixels;
 
 static_assert(kRunPixels == 4 && kColumnRuns == 8);
 
-// A box in which no more than one run in so many stayed the same is taken as changed whole for so
-// many frames after: scaling the rest costs less than comparing all.
-constexpr int kFewSame = 4;
+// A box in which one run in so many or more changed is taken as changed whole for so many frames
+// after. There, as under a fade or where a patterned floor scrolls by, scaling the runs that
+// stayed the same costs less than comparing them all: the runs that changed lie apart, and the
+// scaler would start again at each.
+constexpr int kRunsForOneChanged = 4;
 constexpr int kFramesTakenWhole = 3;
 
 // How many runs each byte of runs marks: a processor without an instruction for it would take a
@@ -219,7 +221,7 @@ void FrameChanges::addDifferences(const Bitmap& now, const Bitmap& before, Pixel
         markDifferences(wholeColumnDifferences, now, before, box, width, runs_.data(), columns_);
     const int runs =
         ((box.right() + kRunPixels - 1) / kRunPixels - box.x / kRunPixels) * box.height;
-    if (addColumns(box) >= runs - runs / kFewSame)
+    if (addColumns(box) * kRunsForOneChanged >= runs)
         uncheckedNext_.push_back({box, kFramesTakenWhole});
 }
 

@@ -24,9 +24,9 @@ public:
     void reset(PixelRect bounds);
     void addAll();
     // Adds where `now` differs from `before` within `box`. Outside the boxes given, the two must
-    // hold the same pixels. A box of which three runs in four or more changed when it was last
-    // compared, as under a fade, is taken as changed whole for a few frames instead: comparing it
-    // would cost more than it saves.
+    // hold the same pixels. A box of which a run in four or more changed when it was last
+    // compared, as under a fade or where a patterned floor scrolls by, is taken as changed whole
+    // for a few frames instead: comparing it would cost more than it saves.
     void addDifferences(const Bitmap& now, const Bitmap& before, PixelRect box);
 
     bool empty() const { return boxes_.empty(); }

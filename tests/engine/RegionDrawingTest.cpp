@@ -443,25 +443,28 @@ TEST(FrameChangesTest, EachPixelThatDiffersMarksOnlyItsOwnRun)
     }
 }
 
-// A box that came out all but wholly changed is taken as changed, without comparing, for the next
-// three frames, and compared again after them. One that changed less is compared every frame.
-TEST(FrameChangesTest, ABoxThatChangedWholeIsTakenAsChangedForAFewFrames)
+// A box of which a quarter of the runs or more changed is taken as changed, without comparing, for
+// the next three frames, and compared again after them. One that changed less is compared every
+// frame.
+TEST(FrameChangesTest, ABoxThatChangedInGoodPartIsTakenAsChangedForAFewFrames)
 {
     const Bitmap before(60, 8);
-    Bitmap all = before;
-    Bitmap half = before;
-    for (int y = 0; y < before.height(); ++y) {
-        std::fill_n(all.row(y), all.width(), kOpaqueBlack);
-        std::fill_n(half.row(y), half.width() / 2, kOpaqueBlack);
-    }
+    // Black from the left edge of each row up to `width`.
+    const auto changedUpTo = [&before](int width) {
+        Bitmap now = before;
+        for (int y = 0; y < now.height(); ++y)
+            std::fill_n(now.row(y), width, kOpaqueBlack);
+        return now;
+    };
     FrameChanges changes;
     const auto compare = [&](const Bitmap& now, PixelRect box) {
         changes.reset(now.bounds());
         changes.addDifferences(now, before, box);
         return !changes.empty();
     };
+    // From x = 2 to 52, the box reaches into runs 0 to 12 of its six rows: 78 runs.
     const PixelRect box{2, 1, 50, 6};
-    EXPECT_TRUE(compare(all, box));
+    EXPECT_TRUE(compare(changedUpTo(60), box));
     for (int frame = 0; frame < 3; ++frame) {
         ASSERT_TRUE(compare(before, box)) << frame;
         EXPECT_THAT(changes.boxes(), testing::ElementsAre(box));
@@ -471,10 +474,20 @@ TEST(FrameChangesTest, ABoxThatChangedWholeIsTakenAsChangedForAFewFrames)
         }
     }
     EXPECT_FALSE(compare(before, box));
-    EXPECT_TRUE(compare(half, box));
-    EXPECT_FALSE(compare(before, box));
+    // Runs 0 to 3 of each row, 24 of 78, are more than a quarter; runs 0 and 1, 12, are less.
+    const struct {
+        int width;
+        bool takenWhole;
+    } shares[] = {{16, true}, {8, false}};
+    for (const auto& share : shares) {
+        EXPECT_TRUE(compare(changedUpTo(share.width), box)) << share.width;
+        EXPECT_EQ(compare(before, box), share.takenWhole) << share.width;
+        for (int frame = 1; frame < 3; ++frame)
+            compare(before, box); // the rest of those that it may be taken whole
+        ASSERT_FALSE(compare(before, box)) << share.width;
+    }
     // Another box is compared all the same.
-    EXPECT_TRUE(compare(all, box));
+    EXPECT_TRUE(compare(changedUpTo(60), box));
     EXPECT_FALSE(compare(before, {0, 0, 60, 8}));
 }
 
