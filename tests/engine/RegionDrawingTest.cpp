@@ -483,7 +483,7 @@ TEST(FrameChangesTest, ABoxThatChangedInGoodPartIsTakenAsChangedForAFewFrames)
         EXPECT_TRUE(compare(changedUpTo(share.width), box)) << share.width;
         EXPECT_EQ(compare(before, box), share.takenWhole) << share.width;
         for (int frame = 1; frame < 3; ++frame)
-            compare(before, box); // the rest of those that it may be taken whole
+            compare(before, box); // the other frames in which it may be taken whole
         ASSERT_FALSE(compare(before, box)) << share.width;
     }
     // Another box is compared all the same.
