@@ -40,21 +40,42 @@ constexpr int kLongestWaitAtStartMs = 2000;
 // The files that SQLite may make beside the save.
 constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
 
-// How a failure to open, read or write the save is told, when the fault is not the save's.
-std::optional<std::string> diskTrouble(int result, int systemError,
+enum class DiskTrouble { Full, FolderReadOnly, SaveReadOnly };
+
+// Why opening, reading or writing the save failed, when the fault is not the save's.
+std::optional<DiskTrouble> diskTrouble(int result, int systemError,
                                        const std::filesystem::path& folder)
 {
     const int primary = result & 0xff;
     if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
-        return "the disk is full";
+        return DiskTrouble::Full;
     if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR)
         return std::nullopt;
     // SQLite tries again to read only, and keeps the error of that instead, so ask the folder.
     if (access(folder.c_str(), W_OK) != 0)
-        return "the folder cannot be written";
+        return DiskTrouble::FolderReadOnly;
     if (primary == SQLITE_READONLY || systemError == EACCES || systemError == EPERM)
-        return "the save cannot be written";
+        return DiskTrouble::SaveReadOnly;
     return std::nullopt;
+}
+
+const char* describe(DiskTrouble trouble)
+{
+    switch (trouble) {
+    case DiskTrouble::Full:
+        return "the disk is full";
+    case DiskTrouble::FolderReadOnly:
+        return "the folder cannot be written";
+    case DiskTrouble::SaveReadOnly:
+        break;
+    }
+    return "the save cannot be written";
+}
+
+// A file that is there, and that its player may not read or may not write.
+bool isForbidden(const std::string& path, int mode)
+{
+    return access(path.c_str(), mode) != 0 && errno == EACCES;
 }
 
 } // namespace
@@ -102,6 +123,14 @@ Store::Values StoreFile::open()
     database_.reset(database);
     if (!check(opened, SQLITE_OK))
         refuseFailure();
+    // SQLite would read a save that it may not write, and leave its log and its index beside it
+    // for every later start to stumble on.
+    if (sqlite3_db_readonly(database, "main") == 1)
+        refuseUnwritable();
+    for (const char* companion : kCompanions) {
+        if (isForbidden(path_ + companion, W_OK))
+            refuseUnwritable();
+    }
 
     sqlite3_busy_timeout(database, kLongestWaitAtStartMs);
     // Until the file has proved sound, even closing it must not write to it.
@@ -242,12 +271,29 @@ void StoreFile::refuse(const std::string& reason) const
 // A trouble of the disk is told as such, since the save itself may well be sound.
 void StoreFile::refuseFailure() const
 {
-    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
-    if (const auto trouble = diskTrouble(lastResult_, lastSystemError_, folder)) {
-        throw std::runtime_error("cannot keep the save in " + folder.string() + ": " + *trouble +
-                                 (isNewFile_ ? "" : "; the save was left as it is"));
-    }
+    // Opening a save that may not be read fails as if it could not be written.
+    if (!isNewFile_ && isForbidden(path_, R_OK))
+        refuse("reading it is not permitted");
+    if (const auto trouble = diskTrouble(lastResult_, lastSystemError_, folder()))
+        refuseToKeep(describe(*trouble));
     refuse(lastError_);
+}
+
+void StoreFile::refuseUnwritable() const
+{
+    refuseToKeep(describe(access(folder().c_str(), W_OK) == 0 ? DiskTrouble::SaveReadOnly
+                                                              : DiskTrouble::FolderReadOnly));
+}
+
+void StoreFile::refuseToKeep(const std::string& reason) const
+{
+    throw std::runtime_error("cannot keep the save in " + folder().string() + ": " + reason +
+                             (isNewFile_ ? "" : "; the save was left as it is"));
+}
+
+std::filesystem::path StoreFile::folder() const
+{
+    return std::filesystem::path(path_).parent_path();
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 #include "engine/Store.h"
 
+#include <filesystem>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -16,7 +18,7 @@ public:
 
     // Opens the file, or creates it. Throws std::runtime_error when it can't be read or written,
     // and then leaves it as it was, or takes away what it made. The message says whether the
-    // disk is full, or the folder or the file can't be written.
+    // disk is full, or the folder or the file can't be written, or the file may not be read.
     Store::Values load();
 
     // Writes all of the entries or none.
@@ -44,6 +46,10 @@ private:
     [[noreturn]] void refuse(const std::string& reason) const;
     // For the last call that failed.
     [[noreturn]] void refuseFailure() const;
+    // For a save, or a file beside it, that may be read but not written.
+    [[noreturn]] void refuseUnwritable() const;
+    [[noreturn]] void refuseToKeep(const std::string& reason) const;
+    std::filesystem::path folder() const;
 
     std::string path_;
     bool durable_;

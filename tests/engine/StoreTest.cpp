@@ -44,14 +44,6 @@ protected:
     const std::string saveFile = folder / "data/save.db";
 };
 
-std::set<std::string> namesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename());
-    return names;
-}
-
 // A small disk of its own, which a test may fill or make read-only. Mounting one takes root.
 class SmallDisk {
 public:
