@@ -40,42 +40,24 @@ constexpr int kLongestWaitAtStartMs = 2000;
 // The files that SQLite may make beside the save.
 constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
 
-enum class DiskTrouble { Full, FolderReadOnly, SaveReadOnly };
-
-// Why opening, reading or writing the save failed, when the fault is not the save's.
-std::optional<DiskTrouble> diskTrouble(int result, int systemError,
-                                       const std::filesystem::path& folder)
-{
-    const int primary = result & 0xff;
-    if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
-        return DiskTrouble::Full;
-    if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR)
-        return std::nullopt;
-    // SQLite tries again to read only, and keeps the error of that instead, so ask the folder.
-    if (access(folder.c_str(), W_OK) != 0)
-        return DiskTrouble::FolderReadOnly;
-    if (primary == SQLITE_READONLY || systemError == EACCES || systemError == EPERM)
-        return DiskTrouble::SaveReadOnly;
-    return std::nullopt;
-}
-
-const char* describe(DiskTrouble trouble)
+const char* describe(StoreFile::DiskTrouble trouble)
 {
     switch (trouble) {
-    case DiskTrouble::Full:
+    case StoreFile::DiskTrouble::Full:
         return "the disk is full";
-    case DiskTrouble::FolderReadOnly:
+    case StoreFile::DiskTrouble::FolderReadOnly:
         return "the folder cannot be written";
-    case DiskTrouble::SaveReadOnly:
+    case StoreFile::DiskTrouble::SaveReadOnly:
         break;
     }
     return "the save cannot be written";
 }
 
-// A file that is there, and that its player may not read or may not write.
+// A file that is there, and that may not be read or written, as `mode` asks. Not even root may
+// write a file that is made immutable.
 bool isForbidden(const std::string& path, int mode)
 {
-    return access(path.c_str(), mode) != 0 && errno == EACCES;
+    return access(path.c_str(), mode) != 0 && (errno == EACCES || errno == EPERM);
 }
 
 } // namespace
@@ -127,10 +109,8 @@ Store::Values StoreFile::open()
     // for every later start to stumble on.
     if (sqlite3_db_readonly(database, "main") == 1)
         refuseUnwritable();
-    for (const char* companion : kCompanions) {
-        if (isForbidden(path_ + companion, W_OK))
-            refuseUnwritable();
-    }
+    if (isAnyFileUnwritable())
+        refuseUnwritable();
 
     sqlite3_busy_timeout(database, kLongestWaitAtStartMs);
     // Until the file has proved sound, even closing it must not write to it.
@@ -231,6 +211,40 @@ bool StoreFile::sync()
     return !durable_ || execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
+std::optional<StoreFile::DiskTrouble> StoreFile::diskTrouble() const
+{
+    const int primary = lastResult_ & 0xff;
+    if (primary == SQLITE_FULL || lastSystemError_ == ENOSPC || lastSystemError_ == EDQUOT)
+        return DiskTrouble::Full;
+    if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR)
+        return std::nullopt;
+    // SQLite tries again to read only, and keeps the error of that instead, and it does not
+    // always keep the system's error of a write, so ask the folder and the files.
+    if (access(folder().c_str(), W_OK) != 0)
+        return DiskTrouble::FolderReadOnly;
+    if (primary == SQLITE_READONLY || lastSystemError_ == EACCES || lastSystemError_ == EPERM ||
+        isAnyFileUnwritable())
+        return DiskTrouble::SaveReadOnly;
+    return std::nullopt;
+}
+
+bool StoreFile::isAnyFileUnwritable() const
+{
+    return isForbidden(path_, W_OK) || std::ranges::any_of(kCompanions, [this](const char* end) {
+               return isForbidden(path_ + end, W_OK);
+           });
+}
+
+SaveTrouble StoreFile::trouble() const
+{
+    if (const auto onDisk = diskTrouble())
+        return *onDisk == DiskTrouble::Full ? SaveTrouble::DiskFull : SaveTrouble::ReadOnly;
+    const int primary = lastResult_ & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return SaveTrouble::HeldByAnotherProgram;
+    return SaveTrouble::Unknown;
+}
+
 StoreFile::Statement StoreFile::prepare(const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
@@ -274,7 +288,7 @@ void StoreFile::refuseFailure() const
     // Opening a save that may not be read fails as if it could not be written.
     if (!isNewFile_ && isForbidden(path_, R_OK))
         refuse("reading it is not permitted");
-    if (const auto trouble = diskTrouble(lastResult_, lastSystemError_, folder()))
+    if (const auto trouble = diskTrouble())
         refuseToKeep(describe(*trouble));
     refuse(lastError_);
 }

@@ -26,6 +26,11 @@ public:
     // Makes what was written survive a loss of power too.
     bool sync();
     const std::string& lastError() const { return lastError_; }
+    // For the last call that failed.
+    SaveTrouble trouble() const;
+
+    // Faults of the disk, or of the files' rights, which leave the save itself sound.
+    enum class DiskTrouble { Full, FolderReadOnly, SaveReadOnly };
 
 private:
     struct Closer {
@@ -45,6 +50,9 @@ private:
     bool check(int result, int expected);
     [[noreturn]] void refuse(const std::string& reason) const;
     // For the last call that failed.
+    std::optional<DiskTrouble> diskTrouble() const;
+    // The save, or a file beside it.
+    bool isAnyFileUnwritable() const;
     [[noreturn]] void refuseFailure() const;
     // For a save, or a file beside it, that may be read but not written.
     [[noreturn]] void refuseUnwritable() const;
