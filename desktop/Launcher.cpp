@@ -4,6 +4,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DataDirectory.h"
 #include "desktop/Device.h"
+#include "desktop/FolderAsFound.h"
 #include "engine/Renderer.h"
 #include "engine/Window.h"
 
@@ -35,10 +36,13 @@ int play(const desktop::CommandLine& commandLine, bool wholeFrames,
         .seed = std::nullopt,
         .simulated = false,
     };
+    // Made first, so that it is gone last, once the device has let go of the folder.
+    desktop::FolderAsFound folder(options.dataDir);
     desktop::Device device(options, commandLine.settingsFile);
     engine::Window window(kWindowTitle, options.screenSize,
                           wholeFrames ? engine::Redraw::Whole : engine::Redraw::Changes);
     device.launchGame();
+    folder.keep();
     gameIsRunning = true;
     window.run(device.engine(), stopRequested);
     if (!device.engine().close())

@@ -26,7 +26,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kSaveFile = "save.db";
 constexpr double kDefaultFrameInterval = 1.0 / 60;
 
 Engine::State* current = nullptr;

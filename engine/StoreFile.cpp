@@ -37,9 +37,6 @@ void bindText(sqlite3_stmt* statement, int parameter, const std::string& text)
 // never waits: a write that finds the save held is tried again in a later frame.
 constexpr int kLongestWaitAtStartMs = 2000;
 
-// The files that SQLite may make beside the save.
-constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
-
 const char* describe(StoreFile::DiskTrouble trouble)
 {
     switch (trouble) {
@@ -123,9 +120,10 @@ Store::Values StoreFile::open()
     if (!execute(durable_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF"))
         refuseFailure();
     // A save that is only read keeps its journal: the game may yet refuse it. A new one is made
-    // whole at once, which proves that the disk takes it.
+    // whole at once, in the file itself, which proves that the disk takes it.
     isInWal_ = queryText("PRAGMA journal_mode") == "wal";
-    if (isEmpty && (!turnToWal() || !execute(kCreateTable)))
+    if (isEmpty &&
+        (!turnToWal() || !execute(kCreateTable) || !execute("PRAGMA wal_checkpoint(TRUNCATE)")))
         refuseFailure();
     upsert_ = prepare("INSERT OR REPLACE INTO entries VALUES (?, ?, ?)");
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

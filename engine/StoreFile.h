@@ -4,6 +4,7 @@
 
 #include "engine/Store.h"
 
+#include <array>
 #include <filesystem>
 
 struct sqlite3;
@@ -13,6 +14,9 @@ namespace engine {
 
 class StoreFile {
 public:
+    // The files that SQLite may make beside the save, by the ends of their names.
+    static constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+
     // A file that is not `durable` never waits for the disk, which suits a simulated run.
     StoreFile(std::string path, bool durable);
 

@@ -1,5 +1,7 @@
 #include "engine/DataFolder.h"
+#include "tests/support/Connection.h"
 #include "tests/support/Files.h"
+#include "tests/support/SmallDisk.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Process.h"
 #include "tools/playtest/Saves.h"
@@ -173,6 +175,57 @@ TEST_F(LauncherTest, ASaveThatItsPlayerMayNotWriteOrReadIsRefusedAndLeftAlone)
     }
     if (player.empty())
         GTEST_SKIP() << "a save of another user's takes root to make";
+}
+
+TEST_F(LauncherTest, AStartWithoutADisplayLeavesTheDataFolderAsItFoundIt)
+{
+    expectRefusal({}, "no display");
+    EXPECT_FALSE(std::filesystem::exists(dataDir));
+
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    const std::set<std::string> names = namesIn(dataDir);
+    const std::string save = readFile(saveFile);
+    const std::string id = readFile(dataDir + "/player-id");
+    expectRefusal({}, "no display");
+    EXPECT_EQ(namesIn(dataDir), names);
+    EXPECT_TRUE(readFile(saveFile) == save);
+    EXPECT_EQ(readFile(dataDir + "/player-id"), id);
+}
+
+TEST_F(LauncherTest, ANearlyFullDiskIsNamedAndLeftAsItWas)
+{
+    const std::string disk = home / "disk";
+    const std::string inDisk = disk + "/rokuzane";
+    std::filesystem::create_directory(disk);
+    // From a disk too small for a new save to one that holds it, where the start goes on until
+    // it finds no display.
+    std::set<std::string> said;
+    for (int kibibytes = 32; kibibytes <= 64; kibibytes += 4) {
+        const SmallDisk smallDisk(disk, kibibytes);
+        if (!smallDisk.isMounted())
+            GTEST_SKIP() << "a disk of its own can't be mounted here";
+        Process game = launch({"--data-dir", inDisk});
+        EXPECT_EQ(game.wait(), 1) << kibibytes;
+        said.insert(game.errors());
+        EXPECT_THAT(namesIn(disk), testing::IsEmpty()) << kibibytes;
+    }
+    EXPECT_THAT(said, testing::ElementsAre(
+                          "rokuzane: cannot keep the save in " + inDisk + ": the disk is full\n",
+                          "rokuzane: cannot open a window: there is no display\n"));
+
+    // A save that is only read takes no room, so the start goes on to the player's id.
+    const SmallDisk smallDisk(disk);
+    playtest::Driver({.dataDir = inDisk}).set("k_ab", "12345");
+    Connection(inDisk + "/save.db").execute("PRAGMA journal_mode = DELETE");
+    std::filesystem::remove(inDisk + "/player-id");
+    const std::string save = readFile(inDisk + "/save.db");
+    smallDisk.fill();
+    Process game = launch({"--data-dir", inDisk});
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_EQ(game.errors(), "rokuzane: cannot write the player's id to " + inDisk +
+                                 "/player-id: the disk is full\n");
+    EXPECT_THAT(namesIn(inDisk), testing::ElementsAre("save.db"));
+    EXPECT_TRUE(readFile(inDisk + "/save.db") == save);
 }
 
 // An X server that lets the game connect, and then never says a word.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "tests/support/Connection.h"
 #include "tests/support/Files.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TinyApplication.h"
 #include "tools/playtest/TemporaryFolder.h"
 
@@ -12,7 +13,6 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <climits>
@@ -33,44 +33,6 @@ protected:
     playtest::TemporaryFolder folder;
     const EngineOptions options{.dataDir = folder / "data", .simulated = false};
     const std::string saveFile = folder / "data/save.db";
-};
-
-// A small disk of its own, which a test may fill or make read-only. Mounting one takes root.
-class SmallDisk {
-public:
-    explicit SmallDisk(std::string path)
-        : path_(std::move(path)), isMounted_(mount("tmpfs", path_.c_str(), "tmpfs", 0, kSize) == 0)
-    {}
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk()
-    {
-        if (isMounted_)
-            umount2(path_.c_str(), MNT_DETACH);
-    }
-
-    bool isMounted() const { return isMounted_; }
-
-    void fill() const
-    {
-        std::ofstream filler(path_ + "/filler", std::ios::binary);
-        const std::string block(4096, '\0');
-        while (filler.write(block.data(), block.size()).flush())
-            ;
-    }
-
-    void makeReadOnly() const
-    {
-        ASSERT_EQ(mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, kSize), 0);
-    }
-
-    void makeRoom() const { std::filesystem::remove(path_ + "/filler"); }
-
-private:
-    static constexpr const char* kSize = "size=256k";
-
-    std::string path_;
-    bool isMounted_;
 };
 
 TEST_F(StoreTest, KeepsEachValueWithItsTypeAcrossLaunches)
