@@ -59,9 +59,9 @@ void FolderAsFound::takeAwayWhatIsNew() const
     // Only a folder that is left empty goes, up to the first that was made.
     if (firstMissing_.empty())
         return;
-    for (auto path = folder_; std::filesystem::remove(path, ignored) && path != firstMissing_;
-         path = path.parent_path()) {
-    }
+    auto path = folder_;
+    while (std::filesystem::remove(path, ignored) && path != firstMissing_)
+        path = path.parent_path();
 }
 
 } // namespace desktop

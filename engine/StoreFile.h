@@ -55,10 +55,9 @@ private:
     [[noreturn]] void refuse(const std::string& reason) const;
     // For the last call that failed.
     std::optional<DiskTrouble> diskTrouble() const;
-    // The save, or a file beside it.
-    bool isAnyFileUnwritable() const;
     [[noreturn]] void refuseFailure() const;
     // For a save, or a file beside it, that may be read but not written.
+    bool isAnyFileUnwritable() const;
     [[noreturn]] void refuseUnwritable() const;
     [[noreturn]] void refuseToKeep(const std::string& reason) const;
     std::filesystem::path folder() const;
