@@ -104,6 +104,7 @@ bool freezingStopsWrites(const std::string& folder)
 
 // Something that keeps the game from writing its save for a while.
 struct WriteFault {
+    const char* name;
     SaveTrouble trouble;
     std::string dataDir;
     std::function<bool()> begin; // false where the fault can't be had, as without root
@@ -119,24 +120,24 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
     const std::string onDisk = folder / "data/save.db";
     std::optional<Connection> other;
     const WriteFault faults[] = {
-        {SaveTrouble::HeldByAnotherProgram, folder / "data",
+        {"a lock", SaveTrouble::HeldByAnotherProgram, folder / "data",
          [&] {
              other.emplace(onDisk);
              other->execute("BEGIN EXCLUSIVE");
              return true;
          },
          [&] { other.reset(); }},
-        {SaveTrouble::DiskFull, folder / "disk",
+        {"a full disk", SaveTrouble::DiskFull, folder / "disk",
          [&] {
              disk.fill();
              return disk.isMounted();
          },
          [&] { disk.makeRoom(); }},
-        {SaveTrouble::ReadOnly, folder / "data",
+        {"an immutable save", SaveTrouble::ReadOnly, folder / "data",
          [&] { return freezingStopsWrites(folder / "data") && setImmutable({onDisk}, true); },
          [&] { setImmutable({onDisk}, false); }},
     };
-    std::vector<int> skipped;
+    std::vector<std::string> skipped;
     for (const WriteFault& fault : faults) {
         const int cause = static_cast<int>(fault.trouble);
         const EngineOptions inFolder{.dataDir = fault.dataDir, .simulated = false};
@@ -148,7 +149,7 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
             store().setInt("gems", 1);
             engine.runFor(0.1);
             if (!fault.begin()) {
-                skipped.push_back(cause);
+                skipped.emplace_back(fault.name);
                 continue;
             }
             // Half a second of play, through a few syncs.
@@ -159,18 +160,18 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
                 engine.step(1.0f / 60);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            EXPECT_FALSE(engine.close()) << cause;
+            EXPECT_FALSE(engine.close()) << fault.name;
             const std::string said = testing::internal::GetCapturedStderr();
-            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << cause << ": " << said;
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << fault.name << ": " << said;
             EXPECT_THAT(said, testing::StartsWith("cannot write the save, and will keep trying: "));
 
             fault.end();
-            EXPECT_TRUE(engine.close()) << cause;
+            EXPECT_TRUE(engine.close()) << fault.name;
         }
         EXPECT_EQ(events, (TinyApplication::Events{
                               "launch", "saving fails " + std::to_string(cause), "background"}));
         const Engine engine(inFolder);
-        EXPECT_EQ(store().values(), (Store::Values{{"gems", 30}})) << cause;
+        EXPECT_EQ(store().values(), (Store::Values{{"gems", 30}})) << fault.name;
     }
     unsetenv("SDL_AUDIODRIVER");
     if (!skipped.empty())

@@ -25,8 +25,11 @@ public:
 
     bool isMounted() const { return isMounted_; }
 
+    // Fills nothing but a disk of its own, never the one that it would stand on.
     void fill() const
     {
+        if (!isMounted_)
+            return;
         std::ofstream filler(path_ + "/filler", std::ios::binary);
         const std::string block(4096, '\0');
         while (filler.write(block.data(), block.size()).flush())
