@@ -35,7 +35,7 @@ int play(const desktop::CommandLine& commandLine, bool wholeFrames,
         .seed = std::nullopt,
         .simulated = false,
     };
-    desktop::Device device(options, commandLine.settingsFile);
+    desktop::Device device(options, desktop::SettingsFile(commandLine.settingsFile));
     engine::Window window(kWindowTitle, options.screenSize,
                           wholeFrames ? engine::Redraw::Whole : engine::Redraw::Changes);
     device.launchGame();
