@@ -38,6 +38,8 @@ std::string readSettingsFile(const std::string& file)
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const OpenFile opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
+    if (opened.descriptor < 0 && errno == ENOENT)
+        throw unusableSettings(file, "it does not exist");
     if (opened.descriptor < 0 || fstat(opened.descriptor, &status) != 0 ||
         S_ISDIR(status.st_mode) || fcntl(opened.descriptor, F_SETFL, 0) != 0)
         throw unusableSettings(file, "it can't be read");

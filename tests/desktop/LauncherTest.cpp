@@ -84,7 +84,7 @@ TEST_F(LauncherTest, BadInputGetsOneClearLine)
     std::filesystem::resize_file(home / "huge.json", 64 << 20); // taking no room on the disk
     expectRefusal({"--fullscreen"}, "--fullscreen");
     expectRefusal({"--data-dir"}, "--data-dir");
-    expectRefusal({"--settings", home / "absent.json"}, "absent.json");
+    expectRefusal({"--settings", home / "absent.json"}, "absent.json: it does not exist");
     expectRefusal({"--settings", home / "broken.json"}, "broken.json");
     expectRefusal({"--settings", home / "pipe.json"}, "pipe.json: it is not a regular file");
     expectRefusal({"--settings", "/dev/zero"}, "/dev/zero: it is not a regular file");
