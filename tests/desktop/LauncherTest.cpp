@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 using playtest::builtProgram;
@@ -153,6 +154,43 @@ private:
     int client_ = -1;
     int number_ = 0;
 };
+
+// The game's libraries that a process has loaded, by their full paths.
+std::set<std::string> loadedGameLibraries(const Process& process)
+{
+    std::set<std::string> libraries;
+    std::ifstream maps("/proc/" + std::to_string(process.id()) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/librokuzane") != std::string::npos)
+            libraries.insert(line.substr(line.find('/')));
+    }
+    return libraries;
+}
+
+TEST_F(LauncherTest, ACopyOfTheBuildRunsOnItsOwnLibrariesWhateverTheEnvironmentSays)
+{
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(builtProgram("rokuzane")).parent_path().parent_path();
+    const fs::path copy = home / "copy";
+    const fs::path elsewhere = home / "elsewhere";
+    for (const fs::path& folder : {copy / "bin", copy / "lib", elsewhere})
+        fs::create_directories(folder);
+    fs::copy_file(built / "bin/rokuzane", copy / "bin/rokuzane");
+    for (const char* library : {"librokuzane.so", "librokuzane-desktop.so"})
+        fs::copy_file(built / "lib" / library, copy / "lib" / library);
+    fs::copy_file(built / "lib/librokuzane.so", elsewhere / "librokuzane.so");
+
+    SilentDisplay display;
+    Process game = launch({}, {display.variable(), "LD_LIBRARY_PATH=" + elsewhere.string()},
+                          copy / "bin/rokuzane");
+    ASSERT_TRUE(eventually([&] { return display.isConnected() || game.hasEnded(); }));
+    const fs::path copiedLibraries = fs::canonical(copy / "lib");
+    EXPECT_THAT(loadedGameLibraries(game),
+                testing::ElementsAre(copiedLibraries / "librokuzane-desktop.so",
+                                     copiedLibraries / "librokuzane.so"));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
 
 TEST_F(LauncherTest, ASignalBeforeTheGameRunsEndsTheStartAtOnceAndLeavesTheSave)
 {
