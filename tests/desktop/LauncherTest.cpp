@@ -318,6 +318,42 @@ TEST_F(LauncherWindowTest, AClickInTheRunningGameBuysTheWeaponsLastLevels)
     EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).get("k_hi"), "5");
 }
 
+// A display that no longer answers holds the game in its calls. A signal still ends it within
+// seconds, and the save keeps every frame that the game committed.
+TEST_F(LauncherWindowTest, ASignalEndsTheGameWithinSecondsWhileItsDisplayDoesNotAnswer)
+{
+    using namespace std::chrono_literals;
+    {
+        playtest::Driver rehearsal({.dataDir = dataDir});
+        playtest::prepareSave(playtest::Save::Late);
+        rehearsal.start(); // past the notice, which would hold the game on the title
+    }
+    Process game = launch({}, {display.variable()});
+    ASSERT_TRUE(eventually([&] { return !display.gameWindow().empty(); })) << game.errors();
+    const auto goldAtStart = onDisk("k_ab");
+    ASSERT_TRUE(eventually([&] { return onDisk("k_ab") != goldAtStart || game.hasEnded(); }));
+
+    display.freeze();
+    // The hero earns several times a second, and no longer once the game waits on the display.
+    std::optional<std::string> gold;
+    ASSERT_TRUE(eventually([&] {
+        gold = onDisk("k_ab");
+        std::this_thread::sleep_for(1s);
+        return onDisk("k_ab") == gold || game.hasEnded();
+    }));
+    const auto signalled = std::chrono::steady_clock::now();
+    game.signal(SIGTERM);
+    while (!game.hasEnded() && std::chrono::steady_clock::now() - signalled < 8s)
+        std::this_thread::sleep_for(20ms);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - signalled;
+    EXPECT_TRUE(game.hasEnded()) << "still running " << taken.count() << " s after the signal";
+    game.signal(SIGKILL);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+
+    EXPECT_EQ(onDisk("k_ab"), gold);
+    EXPECT_NE(playtest::Driver({.dataDir = dataDir}).get("k_ab"), std::nullopt);
+}
+
 TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinimised)
 {
     Process game = launch({}, {display.variable(), "SDL_AUDIODRIVER=none-such"});
