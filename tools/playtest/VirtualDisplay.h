@@ -13,6 +13,9 @@ class VirtualDisplay {
 public:
     // In pixels. Throws std::runtime_error when the server does not come up.
     explicit VirtualDisplay(engine::Size size);
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay();
 
     // For the environment of a program that is to show here, as in "DISPLAY=:7".
     const std::string& variable() const { return variable_; }
@@ -25,6 +28,11 @@ public:
     std::string gameWindow() const;
     // In design points. The window must have the shape that it opened with.
     void click(engine::Vec2 point) const;
+
+    // Stops the server as if it had hung: it keeps its connections and answers none, until
+    // `resume` or the end of the display.
+    void freeze();
+    void resume();
 
 private:
     engine::Size size_;
