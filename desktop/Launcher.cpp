@@ -4,6 +4,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DataDirectory.h"
 #include "desktop/Device.h"
+#include "desktop/FolderAsFound.h"
 #include "desktop/StopWatchdog.h"
 #include "engine/Renderer.h"
 #include "engine/Window.h"
@@ -38,6 +39,8 @@ int play(const desktop::CommandLine& commandLine, bool wholeFrames,
         .seed = std::nullopt,
         .simulated = false,
     };
+    // Made first, so that it is gone last, once the device has let go of the folder.
+    desktop::FolderAsFound folder(options.dataDir);
     desktop::Device device(options, desktop::SettingsFile(commandLine.settingsFile));
     // Until the window has gone too, which takes the display's answer.
     const desktop::StopWatchdog watchdog(device.engine(), stopRequested,
@@ -45,6 +48,7 @@ int play(const desktop::CommandLine& commandLine, bool wholeFrames,
     engine::Window window(kWindowTitle, options.screenSize,
                           wholeFrames ? engine::Redraw::Whole : engine::Redraw::Changes);
     device.launchGame();
+    folder.keep();
     gameIsRunning = true;
     window.run(device.engine(), stopRequested);
     const std::lock_guard atWork(device.engine().gameAtWork());

@@ -7,17 +7,21 @@
 #include "engine/Dialog.h"
 #include "engine/Store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 using namespace engine;
 
 namespace desktop {
 namespace {
 
-constexpr std::string_view kIdFile = "player-id";
 constexpr std::string_view kSavedGameKey = "standin_saved_game";
 
 struct Board {
@@ -89,6 +93,44 @@ void appendLine(std::string& text, const std::string& line)
     text += text.empty() ? line : '\n' + line;
 }
 
+// The system's error of writing a new file with that text in it, or 0.
+int writeNewFile(const std::string& path, std::string_view text)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return errno;
+    int error = 0;
+    while (!text.empty() && error == 0) {
+        const ssize_t written = write(descriptor, text.data(), text.size());
+        if (written > 0)
+            text.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (error == 0 && fsync(descriptor) != 0)
+        error = errno;
+    if (close(descriptor) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+// The id is written beside the file and put in its place whole, so that a start cut short
+// leaves either no id or the whole of it.
+void keepPlayerId(const std::filesystem::path& file, const std::string& id)
+{
+    const std::string part = file.string() + ".part";
+    int error = writeNewFile(part, id + '\n');
+    if (error == 0 && rename(part.c_str(), file.c_str()) != 0)
+        error = errno;
+    if (error == 0)
+        return;
+    unlink(part.c_str());
+    const bool isFull = error == ENOSPC || error == EDQUOT;
+    throw std::runtime_error(
+        "cannot write the player's id to " + file.string() + ": " +
+        (isFull ? "the disk is full" : std::generic_category().message(error)));
+}
+
 std::string keptPlayerId(const std::filesystem::path& file)
 {
     std::string id;
@@ -97,8 +139,7 @@ std::string keptPlayerId(const std::filesystem::path& file)
     // Not the engine's chance: two players with the same seed are still two players.
     std::random_device entropy;
     id = OruUtils::format("local%08x%08x", entropy(), entropy());
-    if (!(std::ofstream(file) << id << '\n' << std::flush))
-        throw std::runtime_error("cannot write the player's id to " + file.string());
+    keepPlayerId(file, id);
     return id;
 }
 

@@ -10,7 +10,11 @@ namespace desktop {
 
 class LocalGameService {
 public:
-    // Makes up the id on the first launch. Throws std::runtime_error when it can't be kept.
+    // In the data folder.
+    static constexpr std::string_view kIdFile = "player-id";
+
+    // Makes up the id on the first launch. Throws std::runtime_error, with one line for the player,
+    // when it can't be kept, and then leaves no part of it.
     explicit LocalGameService(const std::filesystem::path& dataDir);
 
     const std::string& playerId() const { return playerId_; }

@@ -1,6 +1,8 @@
 // What a game implements to be run by the engine, and what it may ask of the process it runs in.
 #pragma once
 
+#include "engine/Store.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ public:
     // No frame runs between these two.
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+    // Saving has begun to fail. The store keeps trying with every frame and loses nothing
+    // meanwhile; this is called again only once a write has gone through in between.
+    virtual void onSavingFails(SaveTrouble /*trouble*/) {}
 };
 
 // The time between frames; 1/60 s until set.

@@ -26,7 +26,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kSaveFile = "save.db";
 constexpr double kDefaultFrameInterval = 1.0 / 60;
 
 Engine::State* current = nullptr;
@@ -101,6 +100,15 @@ struct Engine::State {
     bool inBackground = false;
     bool wantsToQuit = false;
     bool hasQuit = false;
+    bool hasToldOfSaveTrouble = false;
+
+    void tellOfSaveTrouble()
+    {
+        const auto trouble = store.trouble();
+        if (trouble && !hasToldOfSaveTrouble && application)
+            application->onSavingFails(*trouble);
+        hasToldOfSaveTrouble = trouble.has_value();
+    }
 };
 
 Engine::Engine(const EngineOptions& options)
@@ -177,6 +185,7 @@ void Engine::step(float seconds)
     state_->http->deliverAnswers();
     state_->stage.step(seconds);
     state_->store.commit();
+    state_->tellOfSaveTrouble();
     if (state_->wantsToQuit)
         close();
 }

@@ -11,9 +11,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+// The store's file in the data folder.
+inline constexpr std::string_view kSaveFile = "save.db";
 
 // As they stand, these give an engine for a test: silent, simulated, seeded and forgetful.
 struct EngineOptions {

@@ -86,7 +86,8 @@ bool Store::commit()
 {
     if (wantsSync_ && std::chrono::steady_clock::now() >= nextSync_)
         return commitAndSync();
-    return noteOutcome(writeChanges());
+    // Writes may well go on into the log while the sync that empties it fails, as on a full disk.
+    return noteOutcome(writeChanges() && !syncFails_);
 }
 
 bool Store::commitAndSync()
@@ -106,7 +107,8 @@ bool Store::writeChanges()
 
 bool Store::sync()
 {
-    wantsSync_ = file_ && !file_->sync();
+    syncFails_ = file_ && !file_->sync();
+    wantsSync_ = syncFails_;
     nextSync_ = std::chrono::steady_clock::now() + kTimeBetweenSyncs;
     return !wantsSync_;
 }
@@ -114,11 +116,11 @@ bool Store::sync()
 // A full disk fails on every frame, so only a change for better or worse is worth a line.
 bool Store::noteOutcome(bool succeeded)
 {
-    if (failing_ == succeeded) {
-        failing_ = !succeeded;
+    if (trouble_.has_value() == succeeded) {
         log(succeeded ? "the save is being written again"
                       : "cannot write the save, and will keep trying: " + file_->lastError());
     }
+    trouble_ = succeeded ? std::nullopt : std::optional(file_->trouble());
     return succeeded;
 }
 

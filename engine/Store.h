@@ -16,6 +16,14 @@ namespace engine {
 
 class StoreFile;
 
+// Why the save can't be written, as its player may mend it.
+enum class SaveTrouble {
+    DiskFull,
+    HeldByAnotherProgram,
+    ReadOnly, // the save, or its folder
+    Unknown,
+};
+
 class Store {
 public:
     using Value = std::variant<std::string, int, bool>;
@@ -42,9 +50,12 @@ public:
     void flush();
 
     // For the engine: the end of a frame, and the last chance before the process may be ended.
-    // False when the write failed; it is then logged, and tried again with the next commit.
+    // False when the write failed, or the last sync did; it is then logged, and tried again with
+    // the next commit.
     bool commit();
     bool commitAndSync();
+    // Why the writes fail, for as long as they do. Nothing of them is lost meanwhile.
+    std::optional<SaveTrouble> trouble() const { return trouble_; }
 
 private:
     template <class T>
@@ -58,7 +69,8 @@ private:
     std::set<const Values::value_type*> changed_;
     std::chrono::steady_clock::time_point nextSync_;
     bool wantsSync_ = false;
-    bool failing_ = false;
+    bool syncFails_ = false;
+    std::optional<SaveTrouble> trouble_;
 };
 
 Store& store();

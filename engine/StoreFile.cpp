@@ -37,24 +37,24 @@ void bindText(sqlite3_stmt* statement, int parameter, const std::string& text)
 // never waits: a write that finds the save held is tried again in a later frame.
 constexpr int kLongestWaitAtStartMs = 2000;
 
-// The files that SQLite may make beside the save.
-constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
-
-// How a failure to open, read or write the save is told, when the fault is not the save's.
-std::optional<std::string> diskTrouble(int result, int systemError,
-                                       const std::filesystem::path& folder)
+const char* describe(StoreFile::DiskTrouble trouble)
 {
-    const int primary = result & 0xff;
-    if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
+    switch (trouble) {
+    case StoreFile::DiskTrouble::Full:
         return "the disk is full";
-    if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR)
-        return std::nullopt;
-    // SQLite tries again to read only, and keeps the error of that instead, so ask the folder.
-    if (access(folder.c_str(), W_OK) != 0)
+    case StoreFile::DiskTrouble::FolderReadOnly:
         return "the folder cannot be written";
-    if (primary == SQLITE_READONLY || systemError == EACCES || systemError == EPERM)
-        return "the save cannot be written";
-    return std::nullopt;
+    case StoreFile::DiskTrouble::SaveReadOnly:
+        break;
+    }
+    return "the save cannot be written";
+}
+
+// A file that is there, and that may not be read or written, as `mode` asks. Not even root may
+// write a file that is made immutable.
+bool isForbidden(const std::string& path, int mode)
+{
+    return access(path.c_str(), mode) != 0 && (errno == EACCES || errno == EPERM);
 }
 
 } // namespace
@@ -102,6 +102,12 @@ Store::Values StoreFile::open()
     database_.reset(database);
     if (!check(opened, SQLITE_OK))
         refuseFailure();
+    // SQLite would read a save that it may not write, and leave its log and its index beside it
+    // for every later start to stumble on.
+    if (sqlite3_db_readonly(database, "main") == 1)
+        refuseUnwritable();
+    if (isAnyFileUnwritable())
+        refuseUnwritable();
 
     sqlite3_busy_timeout(database, kLongestWaitAtStartMs);
     // Until the file has proved sound, even closing it must not write to it.
@@ -114,9 +120,10 @@ Store::Values StoreFile::open()
     if (!execute(durable_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF"))
         refuseFailure();
     // A save that is only read keeps its journal: the game may yet refuse it. A new one is made
-    // whole at once, which proves that the disk takes it.
+    // whole at once, in the file itself, which proves that the disk takes it.
     isInWal_ = queryText("PRAGMA journal_mode") == "wal";
-    if (isEmpty && (!turnToWal() || !execute(kCreateTable)))
+    if (isEmpty &&
+        (!turnToWal() || !execute(kCreateTable) || !execute("PRAGMA wal_checkpoint(TRUNCATE)")))
         refuseFailure();
     upsert_ = prepare("INSERT OR REPLACE INTO entries VALUES (?, ?, ?)");
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -202,6 +209,40 @@ bool StoreFile::sync()
     return !durable_ || execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
+std::optional<StoreFile::DiskTrouble> StoreFile::diskTrouble() const
+{
+    const int primary = lastResult_ & 0xff;
+    if (primary == SQLITE_FULL || lastSystemError_ == ENOSPC || lastSystemError_ == EDQUOT)
+        return DiskTrouble::Full;
+    if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR)
+        return std::nullopt;
+    // SQLite tries again to read only, and keeps the error of that instead, and it does not
+    // always keep the system's error of a write, so ask the folder and the files.
+    if (access(folder().c_str(), W_OK) != 0)
+        return DiskTrouble::FolderReadOnly;
+    if (primary == SQLITE_READONLY || lastSystemError_ == EACCES || lastSystemError_ == EPERM ||
+        isAnyFileUnwritable())
+        return DiskTrouble::SaveReadOnly;
+    return std::nullopt;
+}
+
+bool StoreFile::isAnyFileUnwritable() const
+{
+    return isForbidden(path_, W_OK) || std::ranges::any_of(kCompanions, [this](const char* end) {
+               return isForbidden(path_ + end, W_OK);
+           });
+}
+
+SaveTrouble StoreFile::trouble() const
+{
+    if (const auto onDisk = diskTrouble())
+        return *onDisk == DiskTrouble::Full ? SaveTrouble::DiskFull : SaveTrouble::ReadOnly;
+    const int primary = lastResult_ & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return SaveTrouble::HeldByAnotherProgram;
+    return SaveTrouble::Unknown;
+}
+
 StoreFile::Statement StoreFile::prepare(const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
@@ -242,12 +283,29 @@ void StoreFile::refuse(const std::string& reason) const
 // A trouble of the disk is told as such, since the save itself may well be sound.
 void StoreFile::refuseFailure() const
 {
-    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
-    if (const auto trouble = diskTrouble(lastResult_, lastSystemError_, folder)) {
-        throw std::runtime_error("cannot keep the save in " + folder.string() + ": " + *trouble +
-                                 (isNewFile_ ? "" : "; the save was left as it is"));
-    }
+    // Opening a save that may not be read fails as if it could not be written.
+    if (!isNewFile_ && isForbidden(path_, R_OK))
+        refuse("reading it is not permitted");
+    if (const auto trouble = diskTrouble())
+        refuseToKeep(describe(*trouble));
     refuse(lastError_);
+}
+
+void StoreFile::refuseUnwritable() const
+{
+    refuseToKeep(describe(access(folder().c_str(), W_OK) == 0 ? DiskTrouble::SaveReadOnly
+                                                              : DiskTrouble::FolderReadOnly));
+}
+
+void StoreFile::refuseToKeep(const std::string& reason) const
+{
+    throw std::runtime_error("cannot keep the save in " + folder().string() + ": " + reason +
+                             (isNewFile_ ? "" : "; the save was left as it is"));
+}
+
+std::filesystem::path StoreFile::folder() const
+{
+    return std::filesystem::path(path_).parent_path();
 }
 
 } // namespace engine

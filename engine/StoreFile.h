@@ -4,6 +4,9 @@
 
 #include "engine/Store.h"
 
+#include <array>
+#include <filesystem>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -11,12 +14,15 @@ namespace engine {
 
 class StoreFile {
 public:
+    // The files that SQLite may make beside the save, by the ends of their names.
+    static constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+
     // A file that is not `durable` never waits for the disk, which suits a simulated run.
     StoreFile(std::string path, bool durable);
 
     // Opens the file, or creates it. Throws std::runtime_error when it can't be read or written,
     // and then leaves it as it was, or takes away what it made. The message says whether the
-    // disk is full, or the folder or the file can't be written.
+    // disk is full, or the folder or the file can't be written, or the file may not be read.
     Store::Values load();
 
     // Writes all of the entries or none.
@@ -24,6 +30,11 @@ public:
     // Makes what was written survive a loss of power too.
     bool sync();
     const std::string& lastError() const { return lastError_; }
+    // For the last call that failed.
+    SaveTrouble trouble() const;
+
+    // Faults of the disk, or of the files' rights, which leave the save itself sound.
+    enum class DiskTrouble { Full, FolderReadOnly, SaveReadOnly };
 
 private:
     struct Closer {
@@ -43,7 +54,13 @@ private:
     bool check(int result, int expected);
     [[noreturn]] void refuse(const std::string& reason) const;
     // For the last call that failed.
+    std::optional<DiskTrouble> diskTrouble() const;
     [[noreturn]] void refuseFailure() const;
+    // For a save, or a file beside it, that may be read but not written.
+    bool isAnyFileUnwritable() const;
+    [[noreturn]] void refuseUnwritable() const;
+    [[noreturn]] void refuseToKeep(const std::string& reason) const;
+    std::filesystem::path folder() const;
 
     std::string path_;
     bool durable_;

@@ -16,7 +16,10 @@
 #include "Classes/scene/HelloWorld.h"
 #include "Classes/scene/MainScene.h"
 #include "Classes/scene/Player.h"
+#include "engine/Dialog.h"
 #include "engine/Http.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -35,6 +38,20 @@ void migrateSaveFormat()
         StoreKey::kMigrated.set(true);
     StoreKey::kFormatVersion.set(kSaveFormatVersion);
 }
+
+struct SaveTroubleText {
+    SaveTrouble trouble;
+    std::string_view text;
+};
+
+// What keeps the game from saving, as its player is told.
+constexpr SaveTroubleText kSaveTroubleTexts[] = {
+    {SaveTrouble::DiskFull, "디스크가 가득 차서 게임을 저장할 수 없습니다."},
+    {SaveTrouble::HeldByAnotherProgram,
+     "다른 프로그램이 저장 데이터를 사용하고 있어서 게임을 저장할 수 없습니다."},
+    {SaveTrouble::ReadOnly, "저장 데이터에 쓰기가 금지되어 있어서 게임을 저장할 수 없습니다."},
+    {SaveTrouble::Unknown, "게임을 저장할 수 없습니다."},
+};
 
 // The numbers of a version without its trailing zeros, so that 1.2 equals 1.2.0.
 std::optional<std::vector<std::int64_t>> parseVersion(std::string_view text)
@@ -114,6 +131,15 @@ void AppDelegate::onEnterForeground()
     DataManager::loadAllData();
     game->drawQuestTime();
     game->nextFrame(&HelloWorld::showBackgroundQuest);
+}
+
+void AppDelegate::onSavingFails(SaveTrouble trouble)
+{
+    const auto cause = std::ranges::find(kSaveTroubleTexts, trouble, &SaveTroubleText::trouble);
+    showMessageBox(Language::Trans(cause->text) + "\n\n" +
+                       Language::Trans("게임은 계속 저장을 시도합니다. 저장되면 지금까지의 "
+                                       "진행은 모두 남습니다."),
+                   Language::Trans("오류발생"));
 }
 
 void AppDelegate::finishSplash()

@@ -1,5 +1,6 @@
-// The game as the engine sees it: launch, background and foreground, the hand-overs to the game
-// scene, and the two questions that every launch asks of the servers.
+// The game as the engine sees it: launch, background and foreground, the word to the player that
+// saving fails, the hand-overs to the game scene, and the two questions that every launch asks of
+// the servers.
 #pragma once
 
 #include "Classes/scene/LiveInstance.h"
@@ -14,6 +15,8 @@ public:
     bool onLaunch() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+    // Says once, in a message box, what keeps the game from saving, and that it keeps trying.
+    void onSavingFails(engine::SaveTrouble trouble) override;
 
     // Each replaces the running scene by a new game scene.
     void finishSplash();

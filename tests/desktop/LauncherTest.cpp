@@ -1,5 +1,7 @@
 #include "engine/DataFolder.h"
+#include "tests/support/Connection.h"
 #include "tests/support/Files.h"
+#include "tests/support/SmallDisk.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Process.h"
 #include "tools/playtest/Saves.h"
@@ -42,14 +44,31 @@ protected:
     LauncherTest() { writeFile(home / "known-leaks", "leak:libdbus-1.so\n"); }
 
     Process launch(const Words& options = {}, const Words& environment = {},
-                   const std::string& program = builtProgram("rokuzane")) const
+                   const std::string& program = builtProgram("rokuzane"),
+                   const Words& asUser = {}) const
     {
-        return Process(Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+        return Process(asUser +
+                       Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
                              "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
                              "XDG_DATA_HOME=" + home.path(),
                              "LSAN_OPTIONS=suppressions=" + home / "known-leaks"} +
                        environment + Words{program} + options);
     }
+
+    // Root may read and write any file, so a test that runs as root plays as nobody, in a data
+    // folder handed over to him.
+    Words asOrdinaryPlayer() const
+    {
+        if (geteuid() != 0)
+            return {};
+        std::filesystem::permissions(home.path(), std::filesystem::perms::owner_all |
+                                                      std::filesystem::perms::group_exec |
+                                                      std::filesystem::perms::others_exec);
+        EXPECT_EQ(chown(dataDir.c_str(), kNobody, kNobody), 0);
+        return {"setpriv", "--reuid=" + std::to_string(kNobody),
+                "--regid=" + std::to_string(kNobody), "--clear-groups"};
+    }
+    static constexpr uid_t kNobody = 65534;
 
     void expectRefusal(const Words& options, const std::string& reason,
                        const std::string& program = builtProgram("rokuzane")) const
@@ -114,6 +133,99 @@ TEST_F(LauncherTest, ASaveThatCannotBeReadIsNeverPlayedOver)
     writeFile(saveFile, "scribbles all over the save");
     expectRefusal({}, "cannot read the save");
     EXPECT_EQ(readFile(saveFile), "scribbles all over the save");
+}
+
+TEST_F(LauncherTest, ASaveThatItsPlayerMayNotWriteOrReadIsRefusedAndLeftAlone)
+{
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    const Words player = asOrdinaryPlayer();
+    const std::string save = readFile(saveFile);
+    const std::string unwritable = "rokuzane: cannot keep the save in " + dataDir +
+                                   ": the save cannot be written; the save was left as it is\n";
+    const std::string unreadable = "rokuzane: cannot read the save " + saveFile +
+                                   " (reading it is not permitted); it was left as it is\n";
+    struct Case {
+        std::string file;
+        mode_t mode;
+        bool isAnotherUsers;
+        const std::string& message;
+    };
+    // The log beside the save, as a start that played such a save used to leave it.
+    const std::string log = saveFile + "-wal";
+    for (const Case& fault :
+         {Case{saveFile, 0444, false, unwritable}, Case{saveFile, 0644, true, unwritable},
+          Case{saveFile, 0000, false, unreadable}, Case{saveFile, 0200, false, unreadable},
+          Case{log, 0444, false, unwritable}}) {
+        if (fault.isAnotherUsers && player.empty())
+            continue; // only root can give a file away
+        if (fault.file == log)
+            writeFile(log, "");
+        if (!player.empty()) {
+            ASSERT_EQ(chown(fault.file.c_str(), fault.isAnotherUsers ? 0 : kNobody, 0), 0);
+        }
+        ASSERT_EQ(chmod(fault.file.c_str(), fault.mode), 0);
+        const std::set<std::string> names = namesIn(dataDir);
+
+        Process game = launch({}, {}, builtProgram("rokuzane"), player);
+        EXPECT_EQ(game.wait(), 1) << fault.file << ' ' << fault.mode;
+        EXPECT_EQ(game.errors(), fault.message) << fault.file << ' ' << fault.mode;
+        EXPECT_EQ(namesIn(dataDir), names) << fault.file << ' ' << fault.mode;
+        chmod(fault.file.c_str(), 0600);
+        EXPECT_TRUE(readFile(saveFile) == save) << fault.file << ' ' << fault.mode;
+    }
+    if (player.empty())
+        GTEST_SKIP() << "a save of another user's takes root to make";
+}
+
+TEST_F(LauncherTest, AStartWithoutADisplayLeavesTheDataFolderAsItFoundIt)
+{
+    expectRefusal({}, "no display");
+    EXPECT_FALSE(std::filesystem::exists(dataDir));
+
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    const std::set<std::string> names = namesIn(dataDir);
+    const std::string save = readFile(saveFile);
+    const std::string id = readFile(dataDir + "/player-id");
+    expectRefusal({}, "no display");
+    EXPECT_EQ(namesIn(dataDir), names);
+    EXPECT_TRUE(readFile(saveFile) == save);
+    EXPECT_EQ(readFile(dataDir + "/player-id"), id);
+}
+
+TEST_F(LauncherTest, ANearlyFullDiskIsNamedAndLeftAsItWas)
+{
+    const std::string disk = home / "disk";
+    const std::string inDisk = disk + "/rokuzane";
+    std::filesystem::create_directory(disk);
+    // From a disk too small for a new save to one that holds it, where the start goes on until
+    // it finds no display.
+    std::set<std::string> said;
+    for (int kibibytes = 32; kibibytes <= 64; kibibytes += 4) {
+        const SmallDisk smallDisk(disk, kibibytes);
+        if (!smallDisk.isMounted())
+            GTEST_SKIP() << "a disk of its own can't be mounted here";
+        Process game = launch({"--data-dir", inDisk});
+        EXPECT_EQ(game.wait(), 1) << kibibytes;
+        said.insert(game.errors());
+        EXPECT_THAT(namesIn(disk), testing::IsEmpty()) << kibibytes;
+    }
+    EXPECT_THAT(said, testing::ElementsAre(
+                          "rokuzane: cannot keep the save in " + inDisk + ": the disk is full\n",
+                          "rokuzane: cannot open a window: there is no display\n"));
+
+    // A save that is only read takes no room, so the start goes on to the player's id.
+    const SmallDisk smallDisk(disk);
+    playtest::Driver({.dataDir = inDisk}).set("k_ab", "12345");
+    Connection(inDisk + "/save.db").execute("PRAGMA journal_mode = DELETE");
+    std::filesystem::remove(inDisk + "/player-id");
+    const std::string save = readFile(inDisk + "/save.db");
+    smallDisk.fill();
+    Process game = launch({"--data-dir", inDisk});
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_EQ(game.errors(), "rokuzane: cannot write the player's id to " + inDisk +
+                                 "/player-id: the disk is full\n");
+    EXPECT_THAT(namesIn(inDisk), testing::ElementsAre("save.db"));
+    EXPECT_TRUE(readFile(inDisk + "/save.db") == save);
 }
 
 // An X server that lets the game connect, and then never says a word.

@@ -6,9 +6,12 @@
 #include "Classes/OruGooglePlay.h"
 #include "Classes/OruTapjoy.h"
 #include "desktop/Cipher.h"
+#include "desktop/LocalGameService.h"
 #include "engine/Label.h"
 #include "engine/Store.h"
+#include "tests/support/Files.h"
 #include "tests/support/FingerFixture.h"
+#include "tests/support/SmallDisk.h"
 #include "tools/playtest/TemporaryFolder.h"
 
 using namespace desktop;
@@ -113,6 +116,28 @@ TEST_F(StandInsTest, ThePlayerIdBelongsToTheDataFolder)
     const playtest::TemporaryFolder otherFolder;
     standIns.emplace(otherFolder.path());
     EXPECT_NE(OruGooglePlay::GetGameCenterId(), id);
+}
+
+// An empty one is what a full disk used to leave.
+TEST_F(StandInsTest, APlayerIdIsWrittenWholeOrNotAtAll)
+{
+    const std::string disk = folder / "disk";
+    std::filesystem::create_directory(disk);
+    const SmallDisk smallDisk(disk);
+    if (!smallDisk.isMounted())
+        GTEST_SKIP() << "a disk of its own can't be mounted here";
+    smallDisk.fill();
+    EXPECT_THAT([&] { LocalGameService{disk}; },
+                ThrowsMessage<std::runtime_error>(StrEq("cannot write the player's id to " + disk +
+                                                        "/player-id: the disk is full")));
+    EXPECT_THAT(namesIn(disk), ElementsAre("filler"));
+
+    writeFile(disk + "/player-id", "");
+    smallDisk.makeRoom();
+    const std::string id = LocalGameService(disk).playerId();
+    EXPECT_THAT(id, MatchesRegex("local[0-9a-f]{16}"));
+    EXPECT_EQ(readFile(disk + "/player-id"), id + '\n');
+    EXPECT_THAT(namesIn(disk), ElementsAre("player-id"));
 }
 
 TEST_F(StandInsTest, EachSheetAnswersAsItsButtonSays)

@@ -1,13 +1,19 @@
 #include "engine/Store.h"
 
 #include "engine/Engine.h"
+#include "tests/support/Connection.h"
 #include "tests/support/Files.h"
+#include "tests/support/SmallDisk.h"
+#include "tests/support/TinyApplication.h"
 #include "tools/playtest/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
@@ -22,70 +28,11 @@ using testing::ThrowsMessage;
 
 namespace {
 
-// Another program's hold on the save.
-class Connection {
-public:
-    explicit Connection(const std::string& path) { sqlite3_open(path.c_str(), &database_); }
-    ~Connection() { sqlite3_close(database_); }
-
-    void execute(const char* sql)
-    {
-        ASSERT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    }
-
-private:
-    sqlite3* database_ = nullptr;
-};
-
 class StoreTest : public testing::Test {
 protected:
     playtest::TemporaryFolder folder;
     const EngineOptions options{.dataDir = folder / "data", .simulated = false};
     const std::string saveFile = folder / "data/save.db";
-};
-
-std::set<std::string> namesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename());
-    return names;
-}
-
-// A small disk of its own, which a test may fill or make read-only. Mounting one takes root.
-class SmallDisk {
-public:
-    explicit SmallDisk(std::string path)
-        : path_(std::move(path)), isMounted_(mount("tmpfs", path_.c_str(), "tmpfs", 0, kSize) == 0)
-    {}
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk()
-    {
-        if (isMounted_)
-            umount2(path_.c_str(), MNT_DETACH);
-    }
-
-    bool isMounted() const { return isMounted_; }
-
-    void fill() const
-    {
-        std::ofstream filler(path_ + "/filler", std::ios::binary);
-        const std::string block(4096, '\0');
-        while (filler.write(block.data(), block.size()).flush())
-            ;
-    }
-
-    void makeReadOnly() const
-    {
-        ASSERT_EQ(mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, kSize), 0);
-    }
-
-private:
-    static constexpr const char* kSize = "size=256k";
-
-    std::string path_;
-    bool isMounted_;
 };
 
 TEST_F(StoreTest, KeepsEachValueWithItsTypeAcrossLaunches)
@@ -127,25 +74,108 @@ TEST_F(StoreTest, AKilledProcessKeepsWholeFramesOnly)
     EXPECT_EQ(store().values(), (Store::Values{{"gems", 100}, {"pet", false}}));
 }
 
-TEST_F(StoreTest, AFailedWriteIsReportedOnceAndTriedAgain)
+// Makes files that not even root may change, or changes them back. False where that can't be had.
+bool setImmutable(const std::vector<std::string>& files, bool isImmutable)
 {
-    {
-        Engine engine(options);
-        Connection other(saveFile);
-        other.execute("BEGIN IMMEDIATE");
-        store().setInt("gems", 7);
+    return std::ranges::all_of(files, [isImmutable](const std::string& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        close(descriptor);
+        return done;
+    });
+}
 
-        testing::internal::CaptureStderr();
-        engine.runFor(1);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "cannot write the save, and will keep trying: database is locked\n");
-        EXPECT_FALSE(engine.close());
+// Whether a file made immutable can't be written any more through a descriptor that was opened
+// before, as on a disk; in memory it can.
+bool freezingStopsWrites(const std::string& folder)
+{
+    const std::string probe = folder + "/probe";
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const bool isFrozen = setImmutable({probe}, true);
+    const bool stops = isFrozen && write(descriptor, "x", 1) < 0;
+    setImmutable({probe}, false);
+    close(descriptor);
+    std::filesystem::remove(probe);
+    return stops;
+}
 
-        other.execute("ROLLBACK");
-        EXPECT_TRUE(engine.close());
+// Something that keeps the game from writing its save for a while.
+struct WriteFault {
+    const char* name;
+    SaveTrouble trouble;
+    std::string dataDir;
+    std::function<bool()> begin; // false where the fault can't be had, as without root
+    std::function<void()> end;
+};
+
+TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const char* name : {"data", "disk"})
+        std::filesystem::create_directory(folder / name);
+    const SmallDisk disk(folder / "disk");
+    const std::string onDisk = folder / "data/save.db";
+    std::optional<Connection> other;
+    const WriteFault faults[] = {
+        {"a lock", SaveTrouble::HeldByAnotherProgram, folder / "data",
+         [&] {
+             other.emplace(onDisk);
+             other->execute("BEGIN EXCLUSIVE");
+             return true;
+         },
+         [&] { other.reset(); }},
+        {"a full disk", SaveTrouble::DiskFull, folder / "disk",
+         [&] {
+             disk.fill();
+             return disk.isMounted();
+         },
+         [&] { disk.makeRoom(); }},
+        {"an immutable save", SaveTrouble::ReadOnly, folder / "data",
+         [&] { return freezingStopsWrites(folder / "data") && setImmutable({onDisk}, true); },
+         [&] { setImmutable({onDisk}, false); }},
+    };
+    std::vector<std::string> skipped;
+    for (const WriteFault& fault : faults) {
+        const int cause = static_cast<int>(fault.trouble);
+        const EngineOptions inFolder{.dataDir = fault.dataDir, .simulated = false};
+        std::filesystem::remove(fault.dataDir + "/save.db");
+        TinyApplication::Events events;
+        {
+            Engine engine(inFolder);
+            engine.launch(std::make_unique<TinyApplication>(events));
+            store().setInt("gems", 1);
+            engine.runFor(0.1);
+            if (!fault.begin()) {
+                skipped.emplace_back(fault.name);
+                continue;
+            }
+            // Half a second of play, through a few syncs.
+            testing::internal::CaptureStderr();
+            for (int gems = 2; gems <= 30; ++gems) {
+                store().setInt("gems", gems);
+                store().flush();
+                engine.step(1.0f / 60);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            EXPECT_FALSE(engine.close()) << fault.name;
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << fault.name << ": " << said;
+            EXPECT_THAT(said, testing::StartsWith("cannot write the save, and will keep trying: "));
+
+            fault.end();
+            EXPECT_TRUE(engine.close()) << fault.name;
+        }
+        EXPECT_EQ(events, (TinyApplication::Events{
+                              "launch", "saving fails " + std::to_string(cause), "background"}));
+        const Engine engine(inFolder);
+        EXPECT_EQ(store().values(), (Store::Values{{"gems", 30}})) << fault.name;
     }
-    const Engine engine(options);
-    EXPECT_EQ(store().getInt("gems"), 7);
+    unsetenv("SDL_AUDIODRIVER");
+    if (!skipped.empty())
+        GTEST_SKIP() << "faults that can't be had here: " << testing::PrintToString(skipped);
 }
 
 // Another program that is reading the save as the game starts holds it up a moment, no more.

@@ -22,6 +22,10 @@ public:
     engine::SurfaceFormat surfaceFormat() const override { return {}; }
     void onEnterBackground() override { events_.emplace_back("background"); }
     void onEnterForeground() override { events_.emplace_back("foreground"); }
+    void onSavingFails(engine::SaveTrouble trouble) override
+    {
+        events_.push_back("saving fails " + std::to_string(static_cast<int>(trouble)));
+    }
 
     bool onLaunch() override
     {

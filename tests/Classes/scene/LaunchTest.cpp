@@ -4,6 +4,7 @@
 #include "Classes/scene/Player.h"
 #include "engine/Http.h"
 #include "tests/Classes/scene/SceneTest.h"
+#include "tests/support/Connection.h"
 #include "tests/support/WatchedActivity.h"
 #include "tools/playtest/PageServer.h"
 
@@ -109,6 +110,27 @@ TEST_F(LaunchTest, TheServerSwitchesCouponsOnAndOff)
         game.tap("MENU");
         EXPECT_EQ(hasButton("COUPON"), offered) << answer << ' ' << status;
         game.back();
+    }
+}
+
+TEST_F(LaunchTest, SavingThatFailsIsToldOnceWhileItLasts)
+{
+    const std::string told =
+        "ほかのプログラムがセーブデータを\n使っているため、\nゲームをセーブできません。"
+        "\n\nセーブはこのまま試み続けます。\nセーブできれば、ここまでの\n"
+        "進み具合はすべて残ります。";
+    startAt(1, 1);
+    for (int spell = 1; spell <= 2; ++spell) {
+        auto other = std::make_unique<Connection>(game.dataDir() + "/save.db");
+        other->execute("BEGIN EXCLUSIVE");
+        game.wait(1);
+        EXPECT_THAT(texts(), Contains(told).Times(1)) << spell;
+        game.tap("MESSAGE_OK");
+        game.wait(5);
+        EXPECT_FALSE(hasButton("MESSAGE_OK")) << spell;
+        other.reset();
+        game.wait(1);
+        EXPECT_FALSE(hasButton("MESSAGE_OK")) << spell;
     }
 }
 

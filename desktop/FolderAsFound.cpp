@@ -1,0 +1,67 @@
+#include "desktop/FolderAsFound.h"
+
+#include "desktop/LocalGameService.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/StoreFile.h"
+
+#include <exception>
+#include <vector>
+
+namespace desktop {
+namespace {
+
+// What a start may make in the data folder.
+std::vector<std::string> gameFiles()
+{
+    std::vector<std::string> names{std::string(engine::kSaveFile),
+                                   std::string(LocalGameService::kIdFile)};
+    for (const char* companion : engine::StoreFile::kCompanions)
+        names.push_back(std::string(engine::kSaveFile) + companion);
+    return names;
+}
+
+} // namespace
+
+FolderAsFound::FolderAsFound(const std::filesystem::path& folder)
+    : folder_(std::filesystem::absolute(folder))
+{
+    std::error_code error;
+    for (auto path = folder_; !std::filesystem::exists(path, error) && !error;
+         path = path.parent_path())
+        firstMissing_ = path;
+    for (const std::string& name : gameFiles()) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder_ / name, error)))
+            found_.insert(name);
+    }
+}
+
+FolderAsFound::~FolderAsFound()
+{
+    std::error_code error;
+    if (isKept_ || !std::filesystem::exists(folder_, error))
+        return;
+    try {
+        takeAwayWhatIsNew();
+    } catch (const std::exception&) {
+        // Held by another instance, or not to be had: what is there stays.
+    }
+}
+
+void FolderAsFound::takeAwayWhatIsNew() const
+{
+    const engine::DataFolder held(folder_);
+    std::error_code ignored;
+    for (const std::string& name : gameFiles()) {
+        if (!found_.contains(name))
+            std::filesystem::remove(folder_ / name, ignored);
+    }
+    // Only a folder that is left empty goes, up to the first that was made.
+    if (firstMissing_.empty())
+        return;
+    auto path = folder_;
+    while (std::filesystem::remove(path, ignored) && path != firstMissing_)
+        path = path.parent_path();
+}
+
+} // namespace desktop
