@@ -19,8 +19,6 @@ constexpr auto kLookEvery = 100ms;
 // The loop sees a stop within a frame, or a quarter of a second in the background, and closing
 // takes a fraction of a second more.
 constexpr auto kGrace = 2s;
-// For the game to finish what it is doing, unless that is what never ends.
-constexpr auto kPatience = 1s;
 
 } // namespace
 
@@ -49,12 +47,14 @@ void StopWatchdog::watch()
         endTheProcess();
 }
 
-// The game is held to the end, so that no frame starts after the commit; and as every frame
-// commits as one transaction, the save is whole even if the game never comes to rest.
+// Only the display's calls are waited in without the game held, so a frame or a close that takes
+// long, as on a slow disk, is let finish: its writes are not lost, and ending it midway would not
+// end the process any sooner. The game is then held to the end, so that no frame starts after the
+// commit.
 void StopWatchdog::endTheProcess()
 {
-    const std::unique_lock game(engine_.gameAtWork(), kPatience);
-    const bool saved = game.owns_lock() && engine::store().commitAndSync();
+    const std::lock_guard game(engine_.gameAtWork());
+    const bool saved = engine::store().commitAndSync();
     if (!saved)
         std::fprintf(stderr, "%s\n", unsavedLine_.c_str());
     _exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);

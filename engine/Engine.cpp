@@ -93,7 +93,7 @@ struct Engine::State {
     Stage stage;
     std::unique_ptr<HttpClient> http = std::make_unique<HttpClient>();
     std::unique_ptr<Application> application;
-    std::timed_mutex gameAtWork;
+    std::mutex gameAtWork;
 
     double frameInterval = kDefaultFrameInterval;
     std::string lastOpenedUrl;
@@ -198,7 +198,7 @@ void Engine::runFor(double seconds)
     }
 }
 
-std::timed_mutex& Engine::gameAtWork()
+std::mutex& Engine::gameAtWork()
 {
     return state_->gameAtWork;
 }

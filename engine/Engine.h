@@ -55,7 +55,7 @@ public:
     // A loop that runs the game on one thread holds this while the game's code runs: its events,
     // its frames and its close. Another thread that takes it finds the game between two pieces of
     // work, as while the loop waits on the display, and may commit the store.
-    std::timed_mutex& gameAtWork();
+    std::mutex& gameAtWork();
 
     double frameInterval() const;
     bool hasQuit() const;
