@@ -1,7 +1,7 @@
 #include "engine/Window.h"
 
 #include "engine/Engine.h"
-#include "engine/Renderer.h"
+#include "engine/WindowRenderer.h"
 #include "engine/Stage.h"
 
 #include <SDL.h>

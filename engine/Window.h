@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/Renderer.h"
+#include "engine/WindowRenderer.h"
 
 #include <atomic>
 #include <memory>
