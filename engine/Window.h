@@ -28,6 +28,14 @@ public:
     // `stop` is set, as a signal handler may do.
     void run(Engine& engine, const std::atomic<bool>& stop);
 
+    // The parts of a frame of `run` but the turn, for a check that turns the engine itself: the
+    // events that wait, and the stage shown.
+    void handleEvents(Engine& engine);
+    void present();
+    // What the window is handed, seen by `watcher` from now on; null for none.
+    void watch(WindowWatcher* watcher) { renderer_->watch(watcher); }
+    bool usesGpu() const { return renderer_->usesGpu(); }
+
 private:
     struct Video {
         Video();

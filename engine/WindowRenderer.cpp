@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -62,50 +64,75 @@ public:
 
     bool works() const { return renderer_ != nullptr; }
 
-    // The GPU scales the frame, so only the changed parts of the texture need to reach it.
-    void present(const Bitmap& frame, const FrameChanges& changed, Size picture, bool repaint)
+    // The GPU scales the frame, so only the changed parts of the texture need to reach it. Anew,
+    // the texture is made again and all of the frame goes into it, as after the GPU lost its
+    // textures.
+    void present(const Bitmap& frame, const FrameChanges& changed, Size picture, bool anew,
+                 WindowWatcher* watcher)
+    {
+        if (anew || !fits(frame))
+            upload(frame);
+        else if (changed.empty())
+            return;
+        else
+            update(frame, changed);
+
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+        const SDL_Rect box = letterbox(picture, width, height);
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &box);
+        if (watcher)
+            watcher->drawn(*renderer_, *texture_);
+        SDL_RenderPresent(renderer_.get());
+    }
+
+private:
+    bool fits(const Bitmap& frame) const
     {
         int width = 0;
         int height = 0;
         if (texture_)
             SDL_QueryTexture(texture_.get(), nullptr, nullptr, &width, &height);
-        const bool remade = width != frame.width() || height != frame.height();
-        if (remade) {
-            texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                             frame.height()));
-            SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-        }
-        if (changed.empty() && !remade && !repaint)
-            return;
-        const int pitch = frame.width() * static_cast<int>(sizeof(Pixel));
-        if (remade) {
-            SDL_UpdateTexture(texture_.get(), nullptr, frame.row(0), pitch);
-        } else {
-            for (const PixelRect& box : changed.boxes()) {
-                const SDL_Rect part = toSdl(box);
-                SDL_UpdateTexture(texture_.get(), &part, frame.row(box.y) + box.x, pitch);
-            }
-        }
-
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-        const SDL_Rect box = letterbox(picture, width, height);
-        SDL_RenderClear(renderer_.get());
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &box);
-        SDL_RenderPresent(renderer_.get());
+        return width == frame.width() && height == frame.height();
     }
 
-private:
+    void upload(const Bitmap& frame)
+    {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                         frame.height()));
+        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(texture_.get(), nullptr, frame.row(0), pitchOf(frame));
+    }
+
+    void update(const Bitmap& frame, const FrameChanges& changed)
+    {
+        for (const PixelRect& box : changed.boxes()) {
+            const SDL_Rect part = toSdl(box);
+            SDL_UpdateTexture(texture_.get(), &part, frame.row(box.y) + box.x, pitchOf(frame));
+        }
+    }
+
+    static int pitchOf(const Bitmap& frame)
+    {
+        return frame.width() * static_cast<int>(sizeof(Pixel));
+    }
+
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_{nullptr,
                                                                          SDL_DestroyTexture};
 };
 
-WindowRenderer::WindowRenderer(SDL_Window& window, Redraw redraw)
+WindowRenderer::WindowRenderer(SDL_Window& window, Redraw redraw, Scaler scaler)
     : window_(window), renderer_(redraw)
 {
-    if (mayHaveGpu())
+    if (scaler == Scaler::Gpu || (scaler == Scaler::Chosen && mayHaveGpu()))
         gpu_ = std::make_unique<Gpu>(window);
+    if (scaler == Scaler::Gpu && !gpu_->works())
+        throw std::runtime_error(std::string("no GPU renderer for the window: ") + SDL_GetError());
     if (!gpu_ || !gpu_->works()) {
         gpu_.reset();
         // Or SDL would put OpenGL behind the window's surface after all.
@@ -119,7 +146,7 @@ void WindowRenderer::present(const Stage& stage)
 {
     const Bitmap& frame = renderer_.draw(stage);
     if (gpu_)
-        gpu_->present(frame, renderer_.changed(), stage.visibleSize(), repaint_);
+        gpu_->present(frame, renderer_.changed(), stage.visibleSize(), repaint_, watcher_);
     else
         presentInSoftware(frame, stage.visibleSize());
     repaint_ = false;
@@ -131,11 +158,17 @@ void WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
     if (!screen)
         return;
     const SDL_Rect box = letterbox(picture, screen->w, screen->h);
-    const PixelRect shown{box.x, box.y, box.w, box.h};
-    // A surface that is new, as after a resize, holds nothing yet.
-    const bool fresh = std::exchange(screen_, screen) != screen || shown != shown_;
-    shown_ = shown;
-    if (fresh) {
+    const Screen now{screen,
+                     screen->pixels,
+                     screen->w,
+                     screen->h,
+                     screen->pitch,
+                     screen->format->format,
+                     {box.x, box.y, box.w, box.h}};
+    // Whatever the address of a new surface, it holds nothing yet, and a window that lost its
+    // pixels keeps none of what it was handed.
+    const bool anew = std::exchange(screen_, now) != now || repaint_;
+    if (anew) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
         scaled_.forget();
     }
@@ -150,11 +183,11 @@ void WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
         scaled_.update(frame, renderer_.changed(), viewOf(picture_));
     }
     const Surface scaled = direct ? nullptr : surfaceOver(picture_);
-    if (fresh || repaint_) {
+    if (anew) {
         SDL_Rect whole = box;
         if (scaled)
             SDL_BlitSurface(scaled.get(), nullptr, screen, &whole);
-        SDL_UpdateWindowSurface(&window_);
+        hand(*screen, {});
         return;
     }
     std::vector<SDL_Rect> parts;
@@ -167,7 +200,19 @@ void WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
         parts.push_back(to);
     }
     if (!parts.empty())
+        hand(*screen, parts);
+}
+
+// No parts is all of the surface.
+void WindowRenderer::hand(SDL_Surface& screen, std::span<const SDL_Rect> parts)
+{
+    const SDL_Rect whole{0, 0, screen.w, screen.h};
+    if (parts.empty())
+        SDL_UpdateWindowSurface(&window_);
+    else
         SDL_UpdateWindowSurfaceRects(&window_, parts.data(), static_cast<int>(parts.size()));
+    if (watcher_)
+        watcher_->handed(screen, parts.empty() ? std::span(&whole, 1) : parts);
 }
 
 Vec2 WindowRenderer::toWorld(const Stage& stage, int windowX, int windowY) const
