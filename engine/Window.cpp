@@ -82,9 +82,9 @@ Window::Video::~Video()
         SDL_Quit();
 }
 
-Window::Window(const std::string& title, Size shape, Redraw redraw)
+Window::Window(const std::string& title, Size shape, Redraw redraw, Scaler scaler)
     : window_(openWindow(title, shape), SDL_DestroyWindow),
-      renderer_(std::make_unique<WindowRenderer>(*window_, redraw))
+      renderer_(std::make_unique<WindowRenderer>(*window_, redraw, scaler))
 {}
 
 Window::~Window() = default;

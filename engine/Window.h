@@ -20,8 +20,10 @@ class Window {
 public:
     // Opens in the given shape, as large as suits the display. Throws std::runtime_error, with a
     // line for the player, when there is none.
-    // Frames are drawn where they change, unless `redraw` asks for them whole.
-    Window(const std::string& title, Size shape, Redraw redraw = Redraw::Changes);
+    // Frames are drawn where they change, unless `redraw` asks for them whole, and scaled as
+    // `scaler` says.
+    Window(const std::string& title, Size shape, Redraw redraw = Redraw::Changes,
+           Scaler scaler = Scaler::Chosen);
     ~Window();
 
     // Turns and draws frames, sleeping in between, until the game quits, the window is closed or

@@ -11,8 +11,9 @@ namespace playtest {
 
 class VirtualDisplay {
 public:
-    // In pixels. Throws std::runtime_error when the server does not come up.
-    explicit VirtualDisplay(engine::Size size);
+    // In pixels, of 24 bits or, as some displays have, of 16. Throws std::runtime_error when the
+    // server does not come up.
+    explicit VirtualDisplay(engine::Size size, int depth = 24);
 
     // For the environment of a program that is to show here, as in "DISPLAY=:7".
     const std::string& variable() const { return variable_; }
@@ -28,6 +29,7 @@ public:
 
 private:
     engine::Size size_;
+    int bytesPerPixel_;
     TemporaryFolder frameBuffer_;
     Process server_;
     std::string variable_;
