@@ -283,6 +283,7 @@ void sit(Sitting& sitting, const Path& path, int rounds)
 std::vector<std::string> windowPaths()
 {
     std::vector<std::string> names;
+    names.reserve(kPaths.size());
     for (const auto& [name, path] : kPaths)
         names.push_back(name);
     return names;
@@ -312,11 +313,11 @@ bool runWindow(const Setup& setup, const std::string& pathName, int rounds)
         trial.game.setFrameWatcher({});
         window.watch(nullptr);
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
-        std::cout << OruUtils::format("%s: the %s path, %d rounds: %d frames compared whole, %d times "
-                                      "the window lost its pixels, %.0f s\n",
-                                      setup.title(), pathName, rounds,
-                                      static_cast<int>(check.frames()),
-                                      static_cast<int>(check.losses()), seconds.count());
+        std::cout << OruUtils::format(
+            "%s: the %s path, %d rounds: %d frames compared whole, %d times "
+            "the window lost its pixels, %.0f s\n",
+            setup.title(), pathName, rounds, static_cast<int>(check.frames()),
+            static_cast<int>(check.losses()), seconds.count());
     };
     return Child(setup, play).finish();
 }

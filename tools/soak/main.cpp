@@ -19,7 +19,6 @@ int main(int argc, char** argv)
     std::string course = "monkey";
     int length = 100;
     std::string path = "direct";
-    int rounds = 40;
 
     CLI::App commandLine("Tries to break Rokuzane, without a display.", "soak");
     commandLine.set_help_flag();
@@ -65,10 +64,10 @@ int main(int argc, char** argv)
             "The floor to climb to, the visits to the costume room or the inputs");
 
     command = addCommand("window", "A real window shows the whole picture after every present",
-                         [&](const auto& setup) { return soak::runWindow(setup, path, rounds); });
+                         [&](const auto& setup) { return soak::runWindow(setup, path, length); });
     command->add_option("--path", path, "How the window is drawn")
         ->check(CLI::IsMember(soak::windowPaths()));
-    addSize(command, "--rounds", rounds, "Resizes, covers and the like, with play in between");
+    addSize(command, "--rounds", length, "Resizes, covers and the like, with play in between");
 
     CLI11_PARSE(commandLine, argc, argv);
     const std::string name = commandLine.get_subcommands().front()->get_name();
