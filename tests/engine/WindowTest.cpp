@@ -93,8 +93,9 @@ class WindowRendererTest : public testing::Test {
 protected:
     WindowRendererTest()
     {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_InitSubSystem(SDL_INIT_VIDEO);
+        unsetenv("SDL_VIDEODRIVER");
         window = SDL_CreateWindow("test", 0, 0, 700, 972, SDL_WINDOW_RESIZABLE);
         renderer.emplace(*window, Redraw::Changes, Scaler::Software);
         engine.launch(std::make_unique<TinyApplication>(events, [](Node& layer) {

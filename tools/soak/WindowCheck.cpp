@@ -41,6 +41,35 @@ std::uint32_t pixelAt(const std::uint8_t* row, int x, int bytesPerPixel)
     return value;
 }
 
+// Across a row, all at once, as most rows are as they should be.
+template <int kBytes>
+bool rowDiffers(const std::uint8_t* mine, const std::uint8_t* theirs, int width,
+                std::uint32_t shownBits)
+{
+    std::uint32_t differences = 0;
+    for (int x = 0; x < width; ++x) {
+        std::uint32_t got = 0;
+        std::uint32_t wanted = 0;
+        std::memcpy(&got, mine + static_cast<std::ptrdiff_t>(x) * kBytes, kBytes);
+        std::memcpy(&wanted, theirs + static_cast<std::ptrdiff_t>(x) * kBytes, kBytes);
+        differences |= got ^ wanted;
+    }
+    return (differences & shownBits) != 0;
+}
+
+bool rowDiffers(const std::uint8_t* mine, const std::uint8_t* theirs, int width, int bytesPerPixel,
+                std::uint32_t shownBits)
+{
+    switch (bytesPerPixel) {
+    case 2:
+        return rowDiffers<2>(mine, theirs, width, shownBits);
+    case 3:
+        return rowDiffers<3>(mine, theirs, width, shownBits);
+    default:
+        return rowDiffers<4>(mine, theirs, width, shownBits);
+    }
+}
+
 // Whether the window is seen as scaled straight into or copied into.
 bool isOurFormat(const SDL_PixelFormat& format)
 {
@@ -263,14 +292,13 @@ const Bitmap& WindowCheck::wholePicture(int width, int height)
 std::string WindowCheck::compare(const Pixels& shown, const std::uint8_t* whole,
                                  std::uint32_t poison) const
 {
-    const auto rowBytes = static_cast<std::size_t>(shown.width) * shown.bytesPerPixel;
     long differing = 0;
     long poisoned = 0;
     std::string first;
     for (int y = 0; y < shown.height; ++y) {
         const std::uint8_t* mine = shown.bytes + static_cast<std::ptrdiff_t>(y) * shown.pitch;
         const std::uint8_t* theirs = whole + static_cast<std::ptrdiff_t>(y) * shown.pitch;
-        if (std::memcmp(mine, theirs, rowBytes) == 0)
+        if (!rowDiffers(mine, theirs, shown.width, shown.bytesPerPixel, shown.shownBits))
             continue;
         for (int x = 0; x < shown.width; ++x) {
             const std::uint32_t got = pixelAt(mine, x, shown.bytesPerPixel) & shown.shownBits;

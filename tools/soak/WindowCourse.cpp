@@ -10,6 +10,9 @@
 #include "tools/soak/WayOn.h"
 #include "tools/soak/WindowCheck.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -278,6 +281,20 @@ void sit(Sitting& sitting, const Path& path, int rounds)
             "the window was drawn on the " + sitting.check.path() + " path");
 }
 
+// SDL unloads the libraries of the display and of OpenGL as the window goes, and some leave what
+// they allocated behind them. Kept to the end, it is still theirs when the leak checker looks;
+// D-Bus, which SDL shuts down, loses a table all the same (see __lsan_default_suppressions).
+void keepLibrariesLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && library->dlpi_name[0] != '\0')
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 } // namespace
 
 std::vector<std::string> windowPaths()
@@ -312,6 +329,7 @@ bool runWindow(const Setup& setup, const std::string& pathName, int rounds)
         sit(sitting, path, rounds);
         trial.game.setFrameWatcher({});
         window.watch(nullptr);
+        keepLibrariesLoaded();
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
         std::cout << OruUtils::format(
             "%s: the %s path, %d rounds: %d frames compared whole, %d times "
@@ -323,3 +341,9 @@ bool runWindow(const Setup& setup, const std::string& pathName, int rounds)
 }
 
 } // namespace soak
+
+// For a build with the leak checker, which calls it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
