@@ -1,6 +1,10 @@
 #include "desktop/BoundedServer.h"
 
-#include <arpa/inet.h>
+#include "desktop/BoundedStream.h"
+
+#include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -9,139 +13,263 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
+#include <climits>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace desktop {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = BoundedServer::Clock;
 
-void describe(const sockaddr_storage& address, std::string& ip, int& port)
+// Connections taken between two readings of the heads, so that a flood of them cannot let go a
+// caller whose head is on its way.
+constexpr std::size_t kAcceptsAtOnce = 16;
+// When no connection can be taken, as when the process has no file left, the others go on.
+constexpr std::chrono::milliseconds kPauseAfterFailure{100};
+// Room for the sizes of a body sent in chunks.
+constexpr std::size_t kFraming = 64 * 1024;
+constexpr std::size_t kPiece = 16 * 1024;
+constexpr std::size_t kLargeBody = 256 * 1024;
+constexpr int kUnavailable = 503;
+
+const char* reason(int status)
 {
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    if (address.ss_family == AF_INET) {
-        const auto& inet = reinterpret_cast<const sockaddr_in&>(address);
-        inet_ntop(AF_INET, &inet.sin_addr, text.data(), text.size());
-        port = ntohs(inet.sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(address);
-        inet_ntop(AF_INET6, &inet6.sin6_addr, text.data(), text.size());
-        port = ntohs(inet6.sin6_port);
+    switch (status) {
+    case static_cast<int>(RequestHead::State::BodyTooLarge):
+        return "Payload Too Large";
+    case static_cast<int>(RequestHead::State::UriTooLong):
+        return "URI Too Long";
+    case static_cast<int>(RequestHead::State::HeadersTooLarge):
+        return "Request Header Fields Too Large";
+    default:
+        return "Service Unavailable";
     }
-    ip = text.data();
 }
 
-// One connection as the library reads and writes it. A read waits no later than the time by which
-// the request must have come, a write no later than the time by which the answer must have gone,
-// and neither once the server has stopped.
-class BoundedStream : public httplib::Stream {
-public:
-    BoundedStream(socket_t socket, int stopped, Clock::time_point askBy, Clock::time_point answerBy)
-        : socket_(socket), stopped_(stopped), askBy_(askBy), answerBy_(answerBy)
-    {}
+// Answers without waiting, which the answer allows: it is short, and nothing else was sent before.
+void refuse(socket_t socket, int status)
+{
+    const std::string answer = "HTTP/1.1 " + std::to_string(status) + ' ' + reason(status) +
+                               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    [[maybe_unused]] const auto sent =
+        send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    shutdown(socket, SHUT_WR);
+}
 
-    bool is_readable() const override { return unread_ < buffered_ || await(POLLIN, askBy_); }
-    bool is_writable() const override { return await(POLLOUT, answerBy_); }
+void hangUp(socket_t socket)
+{
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
 
-    ssize_t read(char* bytes, size_t size) override
-    {
-        if (unread_ == buffered_) {
-            if (!is_readable())
-                return -1;
-            const ssize_t received = recv(socket_, buffer_.data(), buffer_.size(), 0);
-            if (received <= 0)
-                return received;
-            unread_ = 0;
-            buffered_ = static_cast<std::size_t>(received);
-        }
-        const std::size_t taken = std::min(size, buffered_ - unread_);
-        std::memcpy(bytes, buffer_.data() + unread_, taken);
-        unread_ += taken;
-        return static_cast<ssize_t>(taken);
-    }
-
-    ssize_t write(const char* bytes, size_t size) override
-    {
-        if (!is_writable())
-            return -1;
-        return send(socket_, bytes, size, MSG_NOSIGNAL);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override
-    {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        describe(address, ip, port);
-    }
-
-    void get_local_ip_and_port(std::string& ip, int& port) const override
-    {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        describe(address, ip, port);
-    }
-
-    socket_t socket() const override { return socket_; }
-
-private:
-    // True when the socket is ready for `events` before `deadline` and the server runs on.
-    bool await(short events, Clock::time_point deadline) const
-    {
-        std::array<pollfd, 2> waits{{{socket_, events, 0}, {stopped_, POLLIN, 0}}};
-        while (true) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0)
-                return false;
-            const int ready = poll(waits.data(), waits.size(), static_cast<int>(left.count()));
-            if (ready > 0)
-                return waits[1].revents == 0 && (waits[0].revents & events) != 0;
-            if (ready < 0 && errno != EINTR)
-                return false;
-        }
-    }
-
-    socket_t socket_;
-    int stopped_;
-    Clock::time_point askBy_;
-    Clock::time_point answerBy_;
-    std::array<char, 4096> buffer_{};
-    std::size_t unread_ = 0;
-    std::size_t buffered_ = 0;
-};
+// For `poll`: none is forever.
+int millisecondsUntil(std::optional<Clock::time_point> time)
+{
+    if (!time)
+        return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*time - Clock::now()).count();
+    return static_cast<int>(std::clamp<decltype(left)>(left, 0, INT_MAX));
+}
 
 } // namespace
 
-BoundedServer::BoundedServer(Duration timeToAsk, Duration timeToAnswer)
-    : timeToAsk_(timeToAsk), timeToAnswer_(timeToAnswer), stopped_(eventfd(0, EFD_CLOEXEC))
+BoundedServer::BoundedServer(const Bounds& bounds)
+    : bounds_(bounds), stopped_(eventfd(0, EFD_CLOEXEC))
 {
     if (stopped_ < 0)
         throw std::system_error(errno, std::generic_category(), "cannot make the servers' event");
+    set_payload_max_length(bounds.request.longestBody);
 }
 
 BoundedServer::~BoundedServer()
 {
+    if (listener_ >= 0)
+        close(listener_);
     close(stopped_);
+}
+
+// The socket takes no options, so no other program can share its port.
+int BoundedServer::listenOnLoopback()
+{
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    auto* const named = reinterpret_cast<sockaddr*>(&address);
+    if (listener_ >= 0 && ::bind(listener_, named, length) == 0 &&
+        ::listen(listener_, SOMAXCONN) == 0 && getsockname(listener_, named, &length) == 0)
+        return ntohs(address.sin_port);
+    if (listener_ >= 0)
+        close(std::exchange(listener_, -1));
+    return -1;
+}
+
+void BoundedServer::serve()
+{
+    std::vector<std::thread> workers;
+    for (std::size_t started = 0; started < bounds_.workers; ++started)
+        workers.emplace_back([this] { work(); });
+    receive();
+    if (listener_ >= 0)
+        close(std::exchange(listener_, -1));
+    {
+        const std::scoped_lock lock(mutex_);
+        finished_ = true;
+    }
+    readyOrFinished_.notify_all();
+    for (std::thread& worker : workers)
+        worker.join();
 }
 
 void BoundedServer::stopNow()
 {
     const std::uint64_t once = 1;
     [[maybe_unused]] const auto written = ::write(stopped_, &once, sizeof once);
-    stop();
 }
 
-bool BoundedServer::process_and_close_socket(socket_t socket)
+// Takes connections and reads the heads of their requests until the servers stop.
+void BoundedServer::receive()
 {
-    const auto askBy = Clock::now() + timeToAsk_;
-    BoundedStream stream(socket, stopped_, askBy, askBy + timeToAnswer_);
+    std::vector<Caller> waiting; // the oldest first
+    std::vector<pollfd> waits;
+    Clock::time_point acceptFrom{};
+    while (awaitCallers(waits, waiting, acceptFrom) >= 0 || errno == EINTR) {
+        if (waits[0].revents != 0)
+            break;
+        for (std::size_t index = 0; index < waiting.size(); ++index) {
+            if (waits[index + 2].revents != 0 && !hear(waiting[index]))
+                waiting[index].socket = -1;
+        }
+        // A caller that has not asked in time is let go.
+        const auto now = Clock::now();
+        std::erase_if(waiting, [this, now](const Caller& caller) {
+            if (caller.socket >= 0 && now < caller.since + bounds_.timeToAsk)
+                return false;
+            if (caller.socket >= 0)
+                hangUp(caller.socket);
+            return true;
+        });
+        if (waits[1].revents != 0 && !admit(waiting))
+            acceptFrom = now + kPauseAfterFailure;
+    }
+    for (const Caller& caller : waiting)
+        hangUp(caller.socket);
+}
+
+// Waits for the end, a connection, or bytes or the end of time for a caller who is asking.
+int BoundedServer::awaitCallers(std::vector<pollfd>& waits, const std::vector<Caller>& waiting,
+                                Clock::time_point acceptFrom) const
+{
+    const bool accepting = Clock::now() >= acceptFrom;
+    waits.assign({{stopped_, POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
+    for (const Caller& caller : waiting)
+        waits.push_back({caller.socket, POLLIN, 0});
+    std::optional<Clock::time_point> wakeAt;
+    if (!waiting.empty())
+        wakeAt = waiting.front().since + bounds_.timeToAsk;
+    if (!accepting)
+        wakeAt = std::min(wakeAt.value_or(acceptFrom), acceptFrom);
+    return poll(waits.data(), waits.size(), millisecondsUntil(wakeAt));
+}
+
+// Takes the connections that have come, a few at a time; false when none can be had for now.
+bool BoundedServer::admit(std::vector<Caller>& waiting)
+{
+    for (std::size_t taken = 0; taken < kAcceptsAtOnce; ++taken) {
+        const socket_t socket = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ||
+                   errno == ECONNABORTED;
+        if (waiting.size() + handedOver_ >= bounds_.connections) {
+            if (waiting.empty()) {
+                refuse(socket, kUnavailable);
+                hangUp(socket);
+                continue;
+            }
+            // The caller who has had the longest to ask makes room.
+            hangUp(waiting.front().socket);
+            waiting.erase(waiting.begin());
+        }
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        waiting.push_back({socket, Clock::now(), RequestHead(bounds_.request)});
+    }
+    return true;
+}
+
+// Reads what has come from a waiting caller; false once the caller waits no more.
+bool BoundedServer::hear(Caller& caller)
+{
+    std::array<char, kPiece> bytes{};
+    const ssize_t received = recv(caller.socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    if (received < 0 && (errno == EAGAIN || errno == EINTR))
+        return true;
+    if (received <= 0) {
+        hangUp(caller.socket);
+        return false;
+    }
+    // The rest of a refused request is dropped until the caller has read the answer and gone.
+    if (caller.head.state() != RequestHead::State::Coming)
+        return true;
+    const auto state = caller.head.take({bytes.data(), static_cast<std::size_t>(received)});
+    if (state == RequestHead::State::Whole) {
+        handOver(std::move(caller));
+        return false;
+    }
+    if (state != RequestHead::State::Coming)
+        refuse(caller.socket, static_cast<int>(state));
+    return true;
+}
+
+void BoundedServer::handOver(Caller&& caller)
+{
+    ++handedOver_;
+    {
+        const std::scoped_lock lock(mutex_);
+        ready_.push_back(std::move(caller));
+    }
+    readyOrFinished_.notify_one();
+}
+
+void BoundedServer::work()
+{
+    while (auto caller = nextCaller()) {
+        answer(*caller);
+        --handedOver_;
+    }
+}
+
+// The caller handed over first; none once the servers have stopped, and those left are dropped.
+std::optional<BoundedServer::Caller> BoundedServer::nextCaller()
+{
+    std::unique_lock lock(mutex_);
+    readyOrFinished_.wait(lock, [this] { return finished_ || !ready_.empty(); });
+    if (finished_) {
+        for (const Caller& caller : ready_)
+            hangUp(caller.socket);
+        ready_.clear();
+        return std::nullopt;
+    }
+    Caller caller = std::move(ready_.front());
+    ready_.pop_front();
+    return caller;
+}
+
+void BoundedServer::answer(Caller& caller)
+{
+    const auto askBy = caller.since + bounds_.timeToAsk;
+    BoundedStream stream(caller.socket, stopped_, {askBy, askBy + bounds_.timeToAnswer},
+                         std::move(caller.head.bytes()), bounds_.request.longestBody + kFraming);
     bool closed = false;
-    const bool served = process_request(stream, true, closed, [](httplib::Request&) {});
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
-    return served;
+    process_request(stream, true, closed, [](httplib::Request&) {});
+    hangUp(caller.socket);
+    // The memory of a large body would stay with the process, and the next one may be long in
+    // coming.
+    if (stream.received() > kLargeBody)
+        malloc_trim(0);
 }
 
 } // namespace desktop

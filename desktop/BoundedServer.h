@@ -1,33 +1,80 @@
-// An HTTP server on which no caller can hold on for long: each connection carries one request,
-// which must have arrived whole within a few seconds and be answered within a few more, and
-// stopping cuts every connection at once. So a slow or silent client neither keeps other callers
-// waiting nor holds up the end of the game.
+// An HTTP server on which no caller can hold on for long or make it keep much: each connection
+// carries one request, which must have come whole within a few seconds of connecting and be
+// answered within a few more, and stopping cuts every connection at once. One thread takes the
+// connections and reads the heads of their requests side by side, so that a silent or slow caller
+// keeps no other waiting, and refuses a head that outgrows its bounds as HTTP does. Only a whole
+// head goes on to the few workers that answer. When too many connections are open, the one that
+// has waited longest for its head is let go to make room.
 #pragma once
 
-#include <httplib.h>
+#include "desktop/RequestHead.h"
 
+#include <httplib.h>
+#include <poll.h>
+
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace desktop {
 
 class BoundedServer : public httplib::Server {
 public:
-    using Duration = std::chrono::steady_clock::duration;
+    using Clock = std::chrono::steady_clock;
 
-    BoundedServer(Duration timeToAsk, Duration timeToAnswer);
+    struct Bounds {
+        Clock::duration timeToAsk;    // from connecting to the whole request
+        Clock::duration timeToAnswer; // and then to the whole answer
+        std::size_t workers;
+        std::size_t connections; // open at once
+        RequestHead::Bounds request;
+    };
+
+    explicit BoundedServer(const Bounds& bounds);
     BoundedServer(const BoundedServer&) = delete;
     BoundedServer& operator=(const BoundedServer&) = delete;
     ~BoundedServer() override;
 
-    // Stops listening, and drops the callers being served and those waiting to be.
+    // Listens on a free port of 127.0.0.1 and returns it, or -1 when none can be had.
+    int listenOnLoopback();
+    // Serves, on the calling thread and the workers, until `stopNow`; returns once every caller
+    // has been let go.
+    void serve();
+    // Stops listening, and drops the callers being served and those waiting to be. From any
+    // thread, before `serve` or while it runs.
     void stopNow();
 
 private:
-    bool process_and_close_socket(socket_t socket) override;
+    // A connection whose head is coming, or whose rest is read and dropped after a refusal, or
+    // which waits for a worker with its head whole.
+    struct Caller {
+        socket_t socket;
+        Clock::time_point since;
+        RequestHead head;
+    };
 
-    Duration timeToAsk_;
-    Duration timeToAnswer_;
-    int stopped_; // an event that is set for good by `stopNow`
+    void receive();
+    int awaitCallers(std::vector<pollfd>& waits, const std::vector<Caller>& waiting,
+                     Clock::time_point acceptFrom) const;
+    bool admit(std::vector<Caller>& waiting);
+    bool hear(Caller& caller);
+    void handOver(Caller&& caller);
+    void work();
+    std::optional<Caller> nextCaller();
+    void answer(Caller& caller);
+
+    Bounds bounds_;
+    socket_t listener_ = -1;
+    int stopped_;                             // an event that is set for good by `stopNow`
+    std::atomic<std::size_t> handedOver_ = 0; // to the workers, and not closed yet
+    std::mutex mutex_;
+    std::condition_variable readyOrFinished_;
+    std::deque<Caller> ready_;
+    bool finished_ = false;
 };
 
 } // namespace desktop

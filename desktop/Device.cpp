@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -37,6 +38,8 @@ std::string readSettingsFile(const std::string& file)
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const OpenFile opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
+    if (opened.descriptor < 0 && errno == ENOENT)
+        throw unusableSettings(file, "it does not exist");
     if (opened.descriptor < 0 || fstat(opened.descriptor, &status) != 0 ||
         S_ISDIR(status.st_mode) || fcntl(opened.descriptor, F_SETFL, 0) != 0)
         throw unusableSettings(file, "it can't be read");
@@ -65,12 +68,18 @@ std::runtime_error unusableSettings(const std::string& file, const std::string& 
     return std::runtime_error("cannot use the settings file " + file + ": " + reason);
 }
 
-Device::SettingsInForce::SettingsInForce(const std::string& file)
+SettingsFile::SettingsFile(std::string fileName) : name(std::move(fileName))
 {
-    if (file.empty())
+    if (!name.empty())
+        text = readSettingsFile(name);
+}
+
+Device::SettingsInForce::SettingsInForce(const SettingsFile& file)
+{
+    if (file.name.empty())
         return;
-    if (const auto fault = Settings::current().load(readSettingsFile(file)))
-        throw unusableSettings(file, *fault);
+    if (const auto fault = Settings::current().load(file.text))
+        throw unusableSettings(file.name, *fault);
 }
 
 Device::SettingsInForce::~SettingsInForce()
@@ -78,8 +87,8 @@ Device::SettingsInForce::~SettingsInForce()
     Settings::current() = std::move(before_);
 }
 
-Device::Device(const engine::EngineOptions& options, const std::string& settingsFile)
-    : settings_(settingsFile), engine_(options), standIns_(options.dataDir)
+Device::Device(const engine::EngineOptions& options, const SettingsFile& settings)
+    : settings_(settings), engine_(options), standIns_(options.dataDir)
 {}
 
 Device::~Device()

@@ -14,11 +14,22 @@ namespace desktop {
 // A settings file that can't be used, told in one line for the player.
 std::runtime_error unusableSettings(const std::string& file, const std::string& reason);
 
+// A settings file as read at the start of a run, however many times the game is started in it: a
+// pipe gives its text only once.
+struct SettingsFile {
+    // No name leaves the settings as they are. Throws std::runtime_error, with one line for the
+    // player, when the file can't be read.
+    explicit SettingsFile(std::string fileName = {});
+
+    std::string name;
+    std::string text;
+};
+
 class Device {
 public:
-    // Without a file the settings stay as they are. Throws std::runtime_error, with one line for
-    // the player, when the settings, the data folder or the save can't be used.
-    Device(const engine::EngineOptions& options, const std::string& settingsFile);
+    // Throws std::runtime_error, with one line for the player, when the settings, the data folder
+    // or the save can't be used.
+    Device(const engine::EngineOptions& options, const SettingsFile& settings);
     ~Device();
 
     // Creates the game and runs its launch step. Throws std::runtime_error if that fails.
@@ -29,7 +40,7 @@ private:
     // Lays a file over the settings in force for as long as it lives.
     class SettingsInForce {
     public:
-        explicit SettingsInForce(const std::string& file);
+        explicit SettingsInForce(const SettingsFile& file);
         SettingsInForce(const SettingsInForce&) = delete;
         SettingsInForce& operator=(const SettingsInForce&) = delete;
         ~SettingsInForce();

@@ -4,16 +4,19 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DataDirectory.h"
 #include "desktop/Device.h"
+#include "desktop/StopWatchdog.h"
 #include "engine/Renderer.h"
 #include "engine/Window.h"
 
 #include <sys/stat.h>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace {
 
 constexpr const char* kWindowTitle = "勇者ロクザネ";
+constexpr const char* kUnsaved = "the latest progress could not be saved";
 
 // The settings of the game are a file. A pipe or a device could hold up the start for good.
 void requireRegularFile(const std::string& settingsFile)
@@ -35,14 +38,18 @@ int play(const desktop::CommandLine& commandLine, bool wholeFrames,
         .seed = std::nullopt,
         .simulated = false,
     };
-    desktop::Device device(options, commandLine.settingsFile);
+    desktop::Device device(options, desktop::SettingsFile(commandLine.settingsFile));
+    // Until the window has gone too, which takes the display's answer.
+    const desktop::StopWatchdog watchdog(device.engine(), stopRequested,
+                                         commandLine.get_name() + ": " + kUnsaved);
     engine::Window window(kWindowTitle, options.screenSize,
                           wholeFrames ? engine::Redraw::Whole : engine::Redraw::Changes);
     device.launchGame();
     gameIsRunning = true;
     window.run(device.engine(), stopRequested);
+    const std::lock_guard atWork(device.engine().gameAtWork());
     if (!device.engine().close())
-        throw std::runtime_error("the latest progress could not be saved");
+        throw std::runtime_error(kUnsaved);
     return EXIT_SUCCESS;
 }
 

@@ -8,7 +8,9 @@ extern "C" {
 
 // Plays the game in a window and returns the launcher's exit status. `gameIsRunning` turns true
 // once the game loop runs, and from then on the loop stops, saves and closes when `stopRequested`
-// turns true; the launcher's signal handlers read the one and set the other.
+// turns true; the launcher's signal handlers read the one and set the other. A loop that does not
+// come back within seconds, as one that waits on a display that no longer answers, does not hold
+// the end up: the process then ends here, with what the game wrote committed.
 int rokuzanePlay(int argc, char** argv, std::atomic<bool>& gameIsRunning,
                  const std::atomic<bool>& stopRequested);
 }

@@ -4,7 +4,6 @@
 #include "desktop/BoundedServer.h"
 #include "desktop/ServerPages.h"
 
-#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -20,11 +19,21 @@ constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 
-// A caller gets this long to send its request, and then this long to take the answer.
-constexpr std::chrono::seconds kTimeToAsk{5};
-constexpr std::chrono::seconds kTimeToAnswer{5};
-// Enough that a few slow callers leave room for the game's own.
-constexpr std::size_t kWorkers = 4;
+// A caller gets five seconds from connecting to send its request, and five more to take the
+// answer. Four workers answer, since only a caller whose head has come whole reaches them and the
+// game asks one thing at a time; each may hold a body of a megabyte. Far more connections than the
+// game ever opens may wait for their heads. The heads of the game's requests take a few hundred
+// bytes; they are held to the bounds that HTTP servers commonly set.
+constexpr BoundedServer::Bounds kBounds{
+    .timeToAsk = std::chrono::seconds(5),
+    .timeToAnswer = std::chrono::seconds(5),
+    .workers = 4,
+    .connections = 128,
+    .request = {.longestRequestLine = 8192,
+                .longestHeader = 8192,
+                .longestHead = 16384,
+                .longestBody = kLongestBody},
+};
 
 // The pages, for one worker at a time.
 class SharedPages {
@@ -108,37 +117,23 @@ void addRoutes(httplib::Server& server, SharedPages& shared)
 
 } // namespace
 
-// One thread accepts and a few answer. All of them sleep while nobody calls.
+// One thread takes the callers and reads what they ask, and a few answer. All of them sleep while
+// nobody calls.
 class LocalServers::Listener {
 public:
     explicit Listener(const std::filesystem::path& dataDir)
         : pages_(dataDir, Settings::current().cipherKey, engine::wallClock())
     {
-        server_.new_task_queue = [] {
-            return std::make_unique<httplib::ThreadPool>(kWorkers).release();
-        };
-        // By default the library lets other programs share the port.
-        server_.set_socket_options([](socket_t) {});
-        server_.set_tcp_nodelay(true);
-        server_.set_payload_max_length(kLongestBody);
         addRoutes(server_, pages_);
-
-        port_ = server_.bind_to_any_port(kLoopback);
-        if (port_ < 0)
-            return;
-        thread_ = std::thread([this] {
-            server_.listen_after_bind();
-            hasEnded_ = true;
-        });
+        port_ = server_.listenOnLoopback();
+        if (port_ >= 0)
+            thread_ = std::thread([this] { server_.serve(); });
     }
 
     ~Listener()
     {
         if (!thread_.joinable())
             return;
-        // A server that has not begun to listen would miss the order to stop.
-        while (!server_.is_running() && !hasEnded_)
-            std::this_thread::yield();
         server_.stopNow();
         thread_.join();
     }
@@ -151,9 +146,8 @@ public:
 
 private:
     SharedPages pages_;
-    BoundedServer server_{kTimeToAsk, kTimeToAnswer};
+    BoundedServer server_{kBounds};
     int port_ = -1;
-    std::atomic<bool> hasEnded_ = false;
     std::thread thread_;
 };
 

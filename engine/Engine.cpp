@@ -94,6 +94,7 @@ struct Engine::State {
     Stage stage;
     std::unique_ptr<HttpClient> http = std::make_unique<HttpClient>();
     std::unique_ptr<Application> application;
+    std::timed_mutex gameAtWork;
 
     double frameInterval = kDefaultFrameInterval;
     std::string lastOpenedUrl;
@@ -186,6 +187,11 @@ void Engine::runFor(double seconds)
         seconds -= frameInterval();
         step(static_cast<float>(frameInterval()));
     }
+}
+
+std::timed_mutex& Engine::gameAtWork()
+{
+    return state_->gameAtWork;
 }
 
 double Engine::frameInterval() const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ public:
     void step(float seconds);
     // As many frames, at the frame interval, as make up that time.
     void runFor(double seconds);
+
+    // A loop that runs the game on one thread holds this while the game's code runs: its events,
+    // its frames and its close. Another thread that takes it finds the game between two pieces of
+    // work, as while the loop waits on the display, and may commit the store.
+    std::timed_mutex& gameAtWork();
 
     double frameInterval() const;
     bool hasQuit() const;

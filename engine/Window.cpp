@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -94,17 +95,26 @@ void Window::run(Engine& engine, const std::atomic<bool>& stop)
     auto lastFrame = SteadyClock::now();
     std::chrono::time_point<SteadyClock, Seconds> nextFrame = lastFrame;
     SDL_Event event;
+    // The game is held only between the calls that may wait on the display.
+    const auto handleHeld = [&] {
+        const std::lock_guard atWork(engine.gameAtWork());
+        handle(event, engine);
+    };
     while (!closed_ && !stop && !engine.hasQuit()) {
         if (engine.isInBackground()) {
             if (SDL_WaitEventTimeout(&event, kBackgroundNapMs) != 0)
-                handle(event, engine);
+                handleHeld();
             lastFrame = SteadyClock::now();
             continue;
         }
         handleEvents(engine);
 
         const auto now = SteadyClock::now();
-        engine.step(static_cast<float>(std::min<Seconds>(now - lastFrame, kLongestFrame).count()));
+        {
+            const std::lock_guard atWork(engine.gameAtWork());
+            engine.step(
+                static_cast<float>(std::min<Seconds>(now - lastFrame, kLongestFrame).count()));
+        }
         present();
         lastFrame = now;
 
@@ -117,8 +127,10 @@ void Window::run(Engine& engine, const std::atomic<bool>& stop)
 void Window::handleEvents(Engine& engine)
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0)
+    while (SDL_PollEvent(&event) != 0) {
+        const std::lock_guard atWork(engine.gameAtWork());
         handle(event, engine);
+    }
 }
 
 void Window::present()

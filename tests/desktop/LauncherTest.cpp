@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 using playtest::builtProgram;
@@ -84,7 +85,7 @@ TEST_F(LauncherTest, BadInputGetsOneClearLine)
     std::filesystem::resize_file(home / "huge.json", 64 << 20); // taking no room on the disk
     expectRefusal({"--fullscreen"}, "--fullscreen");
     expectRefusal({"--data-dir"}, "--data-dir");
-    expectRefusal({"--settings", home / "absent.json"}, "absent.json");
+    expectRefusal({"--settings", home / "absent.json"}, "absent.json: it does not exist");
     expectRefusal({"--settings", home / "broken.json"}, "broken.json");
     expectRefusal({"--settings", home / "pipe.json"}, "pipe.json: it is not a regular file");
     expectRefusal({"--settings", "/dev/zero"}, "/dev/zero: it is not a regular file");
@@ -153,6 +154,43 @@ private:
     int client_ = -1;
     int number_ = 0;
 };
+
+// The game's libraries that a process has loaded, by their full paths.
+std::set<std::string> loadedGameLibraries(const Process& process)
+{
+    std::set<std::string> libraries;
+    std::ifstream maps("/proc/" + std::to_string(process.id()) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/librokuzane") != std::string::npos)
+            libraries.insert(line.substr(line.find('/')));
+    }
+    return libraries;
+}
+
+TEST_F(LauncherTest, ACopyOfTheBuildRunsOnItsOwnLibrariesWhateverTheEnvironmentSays)
+{
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(builtProgram("rokuzane")).parent_path().parent_path();
+    const fs::path copy = home / "copy";
+    const fs::path elsewhere = home / "elsewhere";
+    for (const fs::path& folder : {copy / "bin", copy / "lib", elsewhere})
+        fs::create_directories(folder);
+    fs::copy_file(built / "bin/rokuzane", copy / "bin/rokuzane");
+    for (const char* library : {"librokuzane.so", "librokuzane-desktop.so"})
+        fs::copy_file(built / "lib" / library, copy / "lib" / library);
+    fs::copy_file(built / "lib/librokuzane.so", elsewhere / "librokuzane.so");
+
+    SilentDisplay display;
+    Process game = launch({}, {display.variable(), "LD_LIBRARY_PATH=" + elsewhere.string()},
+                          copy / "bin/rokuzane");
+    ASSERT_TRUE(eventually([&] { return display.isConnected() || game.hasEnded(); }));
+    const fs::path copiedLibraries = fs::canonical(copy / "lib");
+    EXPECT_THAT(loadedGameLibraries(game),
+                testing::ElementsAre(copiedLibraries / "librokuzane-desktop.so",
+                                     copiedLibraries / "librokuzane.so"));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
 
 TEST_F(LauncherTest, ASignalBeforeTheGameRunsEndsTheStartAtOnceAndLeavesTheSave)
 {
@@ -278,6 +316,42 @@ TEST_F(LauncherWindowTest, AClickInTheRunningGameBuysTheWeaponsLastLevels)
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).get("k_hi"), "5");
+}
+
+// A display that no longer answers holds the game in its calls. A signal still ends it within
+// seconds, and the save keeps every frame that the game committed.
+TEST_F(LauncherWindowTest, ASignalEndsTheGameWithinSecondsWhileItsDisplayDoesNotAnswer)
+{
+    using namespace std::chrono_literals;
+    {
+        playtest::Driver rehearsal({.dataDir = dataDir});
+        playtest::prepareSave(playtest::Save::Late);
+        rehearsal.start(); // past the notice, which would hold the game on the title
+    }
+    Process game = launch({}, {display.variable()});
+    ASSERT_TRUE(eventually([&] { return !display.gameWindow().empty(); })) << game.errors();
+    const auto goldAtStart = onDisk("k_ab");
+    ASSERT_TRUE(eventually([&] { return onDisk("k_ab") != goldAtStart || game.hasEnded(); }));
+
+    display.freeze();
+    // The hero earns several times a second, and no longer once the game waits on the display.
+    std::optional<std::string> gold;
+    ASSERT_TRUE(eventually([&] {
+        gold = onDisk("k_ab");
+        std::this_thread::sleep_for(1s);
+        return onDisk("k_ab") == gold || game.hasEnded();
+    }));
+    const auto signalled = std::chrono::steady_clock::now();
+    game.signal(SIGTERM);
+    while (!game.hasEnded() && std::chrono::steady_clock::now() - signalled < 8s)
+        std::this_thread::sleep_for(20ms);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - signalled;
+    EXPECT_TRUE(game.hasEnded()) << "still running " << taken.count() << " s after the signal";
+    game.signal(SIGKILL);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+
+    EXPECT_EQ(onDisk("k_ab"), gold);
+    EXPECT_NE(playtest::Driver({.dataDir = dataDir}).get("k_ab"), std::nullopt);
 }
 
 TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinimised)

@@ -15,8 +15,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 using namespace testing;
@@ -31,16 +33,48 @@ constexpr int kDay = 24 * 60 * 60;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// A caller that sends its request one header line every two seconds, for half a minute unless the
-// server hangs up first.
-class SlowClient {
+// A connection to the servers of `address`, through which a test speaks as it likes.
+class Connection {
 public:
-    explicit SlowClient(const std::string& address)
+    explicit Connection(const std::string& address)
     {
         sockaddr_in server{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
         server.sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)));
         inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
         connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { close(socket_); }
+
+    int socket() const { return socket_; }
+
+    void send(std::string_view bytes) const
+    {
+        ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+    // Reads what has come; false once the server has hung up.
+    bool drain() const
+    {
+        char bytes[256];
+        while (true) {
+            const ssize_t read = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (read <= 0)
+                return read < 0 && errno == EAGAIN;
+        }
+    }
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+// A caller that sends its request one header line every two seconds, for half a minute unless the
+// server hangs up first.
+class SlowClient {
+public:
+    explicit SlowClient(const std::string& address) : connection_(address)
+    {
         thread_ = std::thread([this] { dripUntilCut(); });
     }
     SlowClient(const SlowClient&) = delete;
@@ -49,7 +83,6 @@ public:
     {
         if (thread_.joinable())
             thread_.join();
-        close(socket_);
     }
 
     // When the server hung up, counted from the first line; none if it waited it out.
@@ -66,31 +99,65 @@ private:
         const auto start = Clock::now();
         std::string line = "GET /google_game/couponnew/1.0.0 HTTP/1.1\r\n";
         for (int sent = 0; Clock::now() - start < 30s; ++sent) {
-            send(socket_, line.data(), line.size(), MSG_NOSIGNAL);
+            connection_.send(line);
             line = "X-Line-" + std::to_string(sent) + ": still coming\r\n";
-            pollfd reply{.fd = socket_, .events = POLLIN, .revents = 0};
-            if (poll(&reply, 1, 2000) > 0 && !drain()) {
+            pollfd reply{.fd = connection_.socket(), .events = POLLIN, .revents = 0};
+            if (poll(&reply, 1, 2000) > 0 && !connection_.drain()) {
                 cutAfter_ = Clock::now() - start;
                 return;
             }
         }
     }
 
-    // False once the server has hung up.
-    bool drain() const
-    {
-        char bytes[256];
-        while (true) {
-            const ssize_t read = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
-            if (read <= 0)
-                return read < 0 && errno == EAGAIN;
-        }
-    }
-
-    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    Connection connection_;
     std::optional<Clock::duration> cutAfter_;
     std::thread thread_;
 };
+
+// A caller that sends `head`, then `piece` again and again until the server answers or hangs up,
+// and gives the status of the answer: "cut" when there is none. It gives up after some megabytes
+// or a few seconds, and says "no answer".
+std::string flood(const std::string& address, const std::string& head, const std::string& piece)
+{
+    constexpr std::size_t kMostSent = 8U << 20;
+    const Connection connection(address);
+    const auto start = Clock::now();
+    std::string_view unsent = head;
+    std::size_t sent = 0;
+    pollfd ready{.fd = connection.socket(), .events = POLLIN | POLLOUT, .revents = 0};
+    while (Clock::now() - start < 5s && poll(&ready, 1, 100) >= 0 &&
+           !(ready.revents & (POLLIN | POLLERR | POLLHUP))) {
+        if (sent >= kMostSent)
+            ready.events = POLLIN;
+        if (!(ready.revents & POLLOUT))
+            continue;
+        const ssize_t taken =
+            ::send(connection.socket(), unsent.data(), unsent.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (taken < 0 && errno != EAGAIN)
+            break;
+        sent += std::max<ssize_t>(taken, 0);
+        unsent.remove_prefix(std::max<ssize_t>(taken, 0));
+        if (unsent.empty())
+            unsent = piece;
+    }
+    char answer[64] = {};
+    const ssize_t read = recv(connection.socket(), answer, sizeof answer - 1, MSG_DONTWAIT);
+    if (read <= 0)
+        return read == 0 || errno != EAGAIN ? "cut" : "no answer";
+    return std::string(answer, std::min<std::size_t>(12, read)).substr(9);
+}
+
+// What the system counts of this process's memory, in megabytes: "VmRSS" now, "VmHWM" at its peak.
+long megabytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    long kilobytes = 0;
+    while (status >> word && word != field + ":") {
+    }
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
 
 class LocalServersTest : public Test {
 protected:
@@ -111,11 +178,12 @@ protected:
         return result->status == 200 ? result->body : std::to_string(result->status);
     }
 
-    static std::string get(const std::string& path)
+    static std::string get(const std::string& path, const httplib::Headers& headers = {})
     {
         httplib::Client client(Settings::current().gameServer);
         client.set_url_encode(false);
-        return outcome(client.Get(path));
+        client.set_read_timeout(30s); // as long as the game waits
+        return outcome(client.Get(path, headers));
     }
 
     static std::string post(const std::string& path, const httplib::Params& form)
@@ -139,6 +207,33 @@ protected:
         for (const char* name : {"_day", "_type", "_reward", "_vip"})
             numbers.push_back(json::integer(json::member(answer, "_userdata"), name).value_or(-1));
         return numbers;
+    }
+
+    struct Flood {
+        const char* name;
+        std::string head;
+        std::string piece;
+        const char* answer;
+    };
+
+    // Four callers for each flood, all at once.
+    static void expectAnswers(const std::vector<Flood>& floods)
+    {
+        constexpr std::size_t kCallers = 4;
+        const std::string address = Settings::current().gameServer;
+        std::vector<std::string> answers(floods.size() * kCallers);
+        std::vector<std::thread> callers;
+        for (std::size_t index = 0; index < answers.size(); ++index) {
+            const Flood& sent = floods[index / kCallers];
+            callers.emplace_back(
+                [&, index] { answers[index] = flood(address, sent.head, sent.piece); });
+        }
+        for (std::thread& caller : callers)
+            caller.join();
+        for (std::size_t index = 0; index < answers.size(); ++index)
+            EXPECT_EQ(answers[index], floods[index / kCallers].answer)
+                << floods[index / kCallers].name;
+        std::this_thread::sleep_for(200ms); // for the servers to let the last ones go
     }
 
     playtest::TemporaryFolder folder;
@@ -211,6 +306,12 @@ TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
     const std::string address = Settings::current().gameServer;
     SlowClient first(address);
     SlowClient second(address);
+    // Each of these has sent its head whole, and keeps a worker while its body is coming.
+    std::vector<std::unique_ptr<Connection>> slowBodies;
+    for (int count = 0; count < 12; ++count) {
+        slowBodies.push_back(std::make_unique<Connection>(address));
+        slowBodies.back()->send("POST /google_game/save HTTP/1.1\r\nContent-Length: 99\r\n\r\n_d");
+    }
     std::this_thread::sleep_for(500ms); // not needed for the outcome, only to have them begun
     const auto asked = Clock::now();
     EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1");
@@ -223,6 +324,56 @@ TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
     servers.reset();
     EXPECT_LT(Clock::now() - stopped, 10s);
     EXPECT_LT(third.cutAfter().value_or(1h), 20s);
+}
+
+TEST_F(LocalServersTest, NoNumberOfSilentCallersHoldsUpAnother)
+{
+    // Half of them say nothing, the other half stop in the middle of their heads.
+    const std::string address = Settings::current().gameServer;
+    std::vector<std::unique_ptr<Connection>> silent;
+    for (int count = 0; count < 200; ++count) {
+        silent.push_back(std::make_unique<Connection>(address));
+        if (count % 2 == 1)
+            silent.back()->send("GET /google_game/couponnew/1.0.0 HTTP/1.1\r\nX-Half: ");
+    }
+    const auto asked = Clock::now();
+    EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1");
+    EXPECT_LT(Clock::now() - asked, 3s);
+    const auto isOpen = [](const auto& connection) { return connection->drain(); };
+    EXPECT_LE(std::ranges::count_if(silent, isOpen), 128);
+}
+
+TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned)
+{
+    const long before = megabytes("VmRSS");
+    const long peakBefore = megabytes("VmHWM");
+    expectAnswers({
+        {"an endless request line", "GET /", std::string(4096, 'a'), "414"},
+        {"an endless header",
+         "GET /google_game/couponnew/1.0.0 HTTP/1.1\r\nX-Long: ", std::string(4096, 'a'), "431"},
+        {"endless small headers", "GET /google_game/couponnew/1.0.0 HTTP/1.1\r\n", "a:b\r\n",
+         "431"},
+    });
+    EXPECT_LT(megabytes("VmHWM"), std::max(peakBefore, before) + 20);
+    EXPECT_LT(megabytes("VmRSS"), before + 4);
+
+    // A head near its bounds is answered.
+    EXPECT_EQ(
+        get("/google_game/load/" + std::string(8000, 'p'), {{"X-Filler", std::string(8000, 'f')}}),
+        R"({"_success":false})");
+}
+
+TEST_F(LocalServersTest, ABodyWithoutBoundsIsCutShort)
+{
+    const long peakBefore = std::max(megabytes("VmHWM"), megabytes("VmRSS"));
+    expectAnswers({
+        {"a body without end in chunks",
+         "POST /google_game/save HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+         std::string(4096, '1'), "400"},
+        {"a body without end or length", "POST /elsewhere HTTP/1.1\r\n\r\n", std::string(4096, 'a'),
+         "400"},
+    });
+    EXPECT_LT(megabytes("VmHWM"), peakBefore + 40);
 }
 
 TEST_F(LocalServersTest, AttendancePaysOncePerCalendarDayAndACycleRaisesTheVipLevel)

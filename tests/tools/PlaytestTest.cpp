@@ -195,11 +195,16 @@ TEST(PlaytestProgram, PlaysFromAnEmptyFolderIntoTheGameAndLeavesItsSave)
                 ElementsAre(R"({"value":true})", R"({"error":"unknown command: dance"})"));
 }
 
-TEST(PlaytestProgram, TakesItsSettingsFromAPipe)
+// A pipe gives its text once, and each start of the game takes the settings of the run.
+TEST(PlaytestProgram, TakesItsSettingsFromAPipeForEveryStartOfTheRun)
 {
-    Process run(
-        {"/bin/sh", "-c", R"(echo {} | "$0" --settings /dev/stdin)", builtProgram("playtest")});
+    Process run({"/bin/bash", "-c",
+                 R"(printf 'set k_ab 12345\nlaunch\nclose\nlaunch\nrestart\nget k_ab\n' |)"
+                 R"( "$0" --settings <(echo '{"cipherKey": "another0key0of0thirty0two0chars0"}'))",
+                 builtProgram("playtest")});
     EXPECT_EQ(run.wait(), 0) << run.errors();
+    EXPECT_THAT(linesOf(run.output()),
+                ElementsAre("{}", "{}", "{}", "{}", "{}", R"({"value":"12345"})"));
 }
 
 } // namespace

@@ -33,6 +33,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options))
 {
     if (options_.dataDir.empty())
         options_.dataDir = temporaryFolder_.emplace().path();
+    settings_ = std::make_unique<desktop::SettingsFile>(options_.settingsFile);
     powerOn();
 }
 
@@ -49,7 +50,7 @@ void Driver::powerOn()
     device_ = std::make_unique<desktop::Device>(EngineOptions{.dataDir = options_.dataDir,
                                                               .screenSize = options_.screenSize,
                                                               .seed = options_.seed},
-                                                options_.settingsFile);
+                                                *settings_);
 }
 
 // The player's record and a purchase under way would outlive the engine, and the next launch must

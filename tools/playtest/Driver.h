@@ -17,13 +17,14 @@
 
 namespace desktop {
 class Device;
-}
+struct SettingsFile;
+} // namespace desktop
 
 namespace playtest {
 
 struct DriverOptions {
     std::string dataDir{};      // empty takes a temporary folder
-    std::string settingsFile{}; // empty takes the development defaults
+    std::string settingsFile{}; // empty takes the development defaults; read once, at the start
     std::uint64_t seed = 1;
     engine::Size screenSize = engine::EngineOptions{}.screenSize;
     // Something other than the game to run.
@@ -100,6 +101,7 @@ private:
 
     DriverOptions options_;
     std::optional<TemporaryFolder> temporaryFolder_;
+    std::unique_ptr<const desktop::SettingsFile> settings_;
     std::unique_ptr<desktop::Device> device_;
     bool launched_ = false;
 

@@ -28,6 +28,11 @@ VirtualDisplay::VirtualDisplay(engine::Size size, int depth)
     variable_ = "DISPLAY=:" + std::to_string(std::stoi(server_.output()));
 }
 
+VirtualDisplay::~VirtualDisplay()
+{
+    resume(); // or it would not hear that it is to end
+}
+
 // The server's file is a header, and then the rows of pixels up to its end.
 bool VirtualDisplay::isBlank() const
 {
@@ -61,6 +66,16 @@ void VirtualDisplay::click(engine::Vec2 point) const
     const float scale = height / engine::EngineOptions{}.screenSize.height;
     xdotool({"mousemove", "--window", window, whole(point.x * scale),
              whole(height - point.y * scale), "click", "1"});
+}
+
+void VirtualDisplay::freeze()
+{
+    server_.signal(SIGSTOP);
+}
+
+void VirtualDisplay::resume()
+{
+    server_.signal(SIGCONT);
 }
 
 } // namespace playtest

@@ -14,6 +14,9 @@ public:
     // In pixels, of 24 bits or, as some displays have, of 16. Throws std::runtime_error when the
     // server does not come up.
     explicit VirtualDisplay(engine::Size size, int depth = 24);
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay();
 
     // For the environment of a program that is to show here, as in "DISPLAY=:7".
     const std::string& variable() const { return variable_; }
@@ -26,6 +29,11 @@ public:
     std::string gameWindow() const;
     // In design points. The window must have the shape that it opened with.
     void click(engine::Vec2 point) const;
+
+    // Stops the server as if it had hung: it keeps its connections and answers none, until
+    // `resume` or the end of the display.
+    void freeze();
+    void resume();
 
 private:
     engine::Size size_;

@@ -1,0 +1,126 @@
+#include "desktop/BoundedStream.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace desktop {
+namespace {
+
+constexpr std::size_t kPiece = 4096;
+
+void describe(const sockaddr_storage& address, std::string& ip, int& port)
+{
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (address.ss_family == AF_INET) {
+        const auto& inet = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &inet.sin_addr, text.data(), text.size());
+        port = ntohs(inet.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &inet6.sin6_addr, text.data(), text.size());
+        port = ntohs(inet6.sin6_port);
+    }
+    ip = text.data();
+}
+
+} // namespace
+
+BoundedStream::BoundedStream(socket_t socket, int stopped, Deadlines deadlines, std::string head,
+                             std::size_t longestRest)
+    : socket_(socket), stopped_(stopped), deadlines_(deadlines), leftToReceive_(longestRest),
+      buffer_(std::move(head))
+{}
+
+bool BoundedStream::is_readable() const
+{
+    return unread_ < buffer_.size() || (leftToReceive_ > 0 && await(POLLIN, deadlines_.askBy));
+}
+
+bool BoundedStream::is_writable() const
+{
+    return await(POLLOUT, deadlines_.answerBy);
+}
+
+ssize_t BoundedStream::read(char* bytes, size_t size)
+{
+    if (unread_ == buffer_.size() && !receive())
+        return -1;
+    if (buffer_.empty())
+        return 0;
+    const std::size_t taken = std::min(size, buffer_.size() - unread_);
+    std::memcpy(bytes, buffer_.data() + unread_, taken);
+    unread_ += taken;
+    return static_cast<ssize_t>(taken);
+}
+
+// Reads the next piece into the buffer, which stays empty at the end of the connection.
+bool BoundedStream::receive()
+{
+    const std::size_t room = std::min(kPiece, leftToReceive_);
+    unread_ = 0;
+    while (room > 0 && await(POLLIN, deadlines_.askBy)) {
+        buffer_.resize(room);
+        const ssize_t received = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+        if (received >= 0) {
+            buffer_.resize(static_cast<std::size_t>(received));
+            leftToReceive_ -= buffer_.size();
+            received_ += buffer_.size();
+            return true;
+        }
+        if (errno != EAGAIN && errno != EINTR)
+            break;
+    }
+    buffer_.clear();
+    return false;
+}
+
+ssize_t BoundedStream::write(const char* bytes, size_t size)
+{
+    while (true) {
+        if (!is_writable())
+            return -1;
+        const ssize_t sent = send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0 || (errno != EAGAIN && errno != EINTR))
+            return sent;
+    }
+}
+
+void BoundedStream::get_remote_ip_and_port(std::string& ip, int& port) const
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    describe(address, ip, port);
+}
+
+void BoundedStream::get_local_ip_and_port(std::string& ip, int& port) const
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    describe(address, ip, port);
+}
+
+// True when the socket is ready for `events` before `deadline` and the servers run on.
+bool BoundedStream::await(short events, Clock::time_point deadline) const
+{
+    std::array<pollfd, 2> waits{{{socket_, events, 0}, {stopped_, POLLIN, 0}}};
+    while (true) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        const int ready = poll(waits.data(), waits.size(), static_cast<int>(left.count()));
+        if (ready > 0)
+            return waits[1].revents == 0 && (waits[0].revents & events) != 0;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+} // namespace desktop
