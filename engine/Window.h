@@ -36,7 +36,6 @@ public:
     void present();
     // What the window is handed, seen by `watcher` from now on; null for none.
     void watch(WindowWatcher* watcher) { renderer_->watch(watcher); }
-    bool usesGpu() const { return renderer_->usesGpu(); }
 
 private:
     struct Video {

@@ -50,7 +50,6 @@ public:
     // From the coordinates of a mouse event. A point on the black bars lies outside the stage.
     Vec2 toWorld(const Stage& stage, int windowX, int windowY) const;
 
-    bool usesGpu() const { return gpu_ != nullptr; }
     // Null for none; the watcher must outlive its watch.
     void watch(WindowWatcher* watcher) { watcher_ = watcher; }
 
