@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,40 +30,6 @@ bool resize(Bitmap& bitmap, Size size)
         return false;
     bitmap = Bitmap(width, height);
     return true;
-}
-
-SDL_Rect toSdl(const PixelRect& box)
-{
-    return {box.x, box.y, box.width, box.height};
-}
-
-// The largest box of the picture's shape in the middle of an area.
-SDL_Rect letterbox(Size picture, int areaWidth, int areaHeight)
-{
-    const float zoom = std::min(static_cast<float>(areaWidth) / picture.width,
-                                static_cast<float>(areaHeight) / picture.height);
-    const int width = wholePixels(picture.width * zoom);
-    const int height = wholePixels(picture.height * zoom);
-    return {(areaWidth - width) / 2, (areaHeight - height) / 2, width, height};
-}
-
-// Without a graphics device, OpenGL is an emulation that is slower than our own scaling and takes
-// more memory than the whole game. Wayland offers no other way into a window.
-bool mayHaveGpu()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    std::error_code ignored;
-    return std::filesystem::exists("/dev/dri", ignored) ||
-           std::filesystem::exists("/dev/nvidiactl", ignored) ||
-           (driver && std::string_view(driver) == "wayland");
-}
-
-// Where the window keeps its pixels as the frame does, the picture is scaled straight into them.
-bool takesOurPixels(const SDL_Surface& screen)
-{
-    const Uint32 format = screen.format->format;
-    return (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) &&
-           screen.pitch % static_cast<int>(sizeof(Pixel)) == 0 && !SDL_MUSTLOCK(&screen);
 }
 
 } // namespace
@@ -140,135 +104,6 @@ bool savePng(const Bitmap& bitmap, const std::string& path)
 {
     const Surface surface = surfaceOver(bitmap);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
-}
-
-class WindowRenderer::Gpu {
-public:
-    explicit Gpu(SDL_Window& window)
-        : renderer_(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer)
-    {}
-
-    bool works() const { return renderer_ != nullptr; }
-
-    // The GPU scales the frame, so only the changed parts of the texture need to reach it.
-    void present(const Bitmap& frame, const FrameChanges& changed, Size picture, bool repaint)
-    {
-        int width = 0;
-        int height = 0;
-        if (texture_)
-            SDL_QueryTexture(texture_.get(), nullptr, nullptr, &width, &height);
-        const bool remade = width != frame.width() || height != frame.height();
-        if (remade) {
-            texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                             frame.height()));
-            SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-        }
-        if (changed.empty() && !remade && !repaint)
-            return;
-        const int pitch = frame.width() * static_cast<int>(sizeof(Pixel));
-        if (remade) {
-            SDL_UpdateTexture(texture_.get(), nullptr, frame.row(0), pitch);
-        } else {
-            for (const PixelRect& box : changed.boxes()) {
-                const SDL_Rect part = toSdl(box);
-                SDL_UpdateTexture(texture_.get(), &part, frame.row(box.y) + box.x, pitch);
-            }
-        }
-
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-        const SDL_Rect box = letterbox(picture, width, height);
-        SDL_RenderClear(renderer_.get());
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &box);
-        SDL_RenderPresent(renderer_.get());
-    }
-
-private:
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
-    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_{nullptr,
-                                                                         SDL_DestroyTexture};
-};
-
-WindowRenderer::WindowRenderer(SDL_Window& window, Redraw redraw)
-    : window_(window), renderer_(redraw)
-{
-    if (mayHaveGpu())
-        gpu_ = std::make_unique<Gpu>(window);
-    if (!gpu_ || !gpu_->works()) {
-        gpu_.reset();
-        // Or SDL would put OpenGL behind the window's surface after all.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-}
-
-WindowRenderer::~WindowRenderer() = default;
-
-void WindowRenderer::present(const Stage& stage)
-{
-    const Bitmap& frame = renderer_.draw(stage);
-    if (gpu_)
-        gpu_->present(frame, renderer_.changed(), stage.visibleSize(), repaint_);
-    else
-        presentInSoftware(frame, stage.visibleSize());
-    repaint_ = false;
-}
-
-void WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
-{
-    SDL_Surface* screen = SDL_GetWindowSurface(&window_);
-    if (!screen)
-        return;
-    const SDL_Rect box = letterbox(picture, screen->w, screen->h);
-    const PixelRect shown{box.x, box.y, box.w, box.h};
-    // A surface that is new, as after a resize, holds nothing yet.
-    const bool fresh = std::exchange(screen_, screen) != screen || shown != shown_;
-    shown_ = shown;
-    if (fresh) {
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-        scaled_.forget();
-    }
-    const bool direct = takesOurPixels(*screen);
-    if (direct) {
-        const std::ptrdiff_t pitch = screen->pitch / static_cast<int>(sizeof(Pixel));
-        Pixel* topLeft = static_cast<Pixel*>(screen->pixels) + box.y * pitch + box.x;
-        scaled_.update(frame, renderer_.changed(), {topLeft, pitch, box.w, box.h});
-    } else {
-        if (picture_.width() != box.w || picture_.height() != box.h)
-            picture_ = Bitmap(box.w, box.h);
-        scaled_.update(frame, renderer_.changed(), viewOf(picture_));
-    }
-    const Surface scaled = direct ? nullptr : surfaceOver(picture_);
-    if (fresh || repaint_) {
-        SDL_Rect whole = box;
-        if (scaled)
-            SDL_BlitSurface(scaled.get(), nullptr, screen, &whole);
-        SDL_UpdateWindowSurface(&window_);
-        return;
-    }
-    std::vector<SDL_Rect> parts;
-    for (const PixelRect& changed : scaled_.changed().boxes()) {
-        SDL_Rect to{box.x + changed.x, box.y + changed.y, changed.width, changed.height};
-        if (scaled) {
-            SDL_Rect from = toSdl(changed);
-            SDL_BlitSurface(scaled.get(), &from, screen, &to);
-        }
-        parts.push_back(to);
-    }
-    if (!parts.empty())
-        SDL_UpdateWindowSurfaceRects(&window_, parts.data(), static_cast<int>(parts.size()));
-}
-
-Vec2 WindowRenderer::toWorld(const Stage& stage, int windowX, int windowY) const
-{
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(&window_, &width, &height);
-    const SDL_Rect box = letterbox(stage.visibleSize(), width, height);
-    const auto share = [](int offset, int length) {
-        return (static_cast<float>(offset) + 0.5f) / static_cast<float>(length);
-    };
-    return stage.visibleSize().at(
-        {share(windowX - box.x, box.w), 1 - share(windowY - box.y, box.h)});
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/Window.h"
 
 #include "engine/Engine.h"
-#include "engine/Renderer.h"
 #include "engine/Stage.h"
+#include "engine/WindowRenderer.h"
 
 #include <SDL.h>
 
@@ -83,9 +83,9 @@ Window::Video::~Video()
         SDL_Quit();
 }
 
-Window::Window(const std::string& title, Size shape, Redraw redraw)
+Window::Window(const std::string& title, Size shape, Redraw redraw, Scaler scaler)
     : window_(openWindow(title, shape), SDL_DestroyWindow),
-      renderer_(std::make_unique<WindowRenderer>(*window_, redraw))
+      renderer_(std::make_unique<WindowRenderer>(*window_, redraw, scaler))
 {}
 
 Window::~Window() = default;
@@ -107,8 +107,7 @@ void Window::run(Engine& engine, const std::atomic<bool>& stop)
             lastFrame = SteadyClock::now();
             continue;
         }
-        while (SDL_PollEvent(&event) != 0)
-            handleHeld();
+        handleEvents(engine);
 
         const auto now = SteadyClock::now();
         {
@@ -116,7 +115,7 @@ void Window::run(Engine& engine, const std::atomic<bool>& stop)
             engine.step(
                 static_cast<float>(std::min<Seconds>(now - lastFrame, kLongestFrame).count()));
         }
-        renderer_->present(stage());
+        present();
         lastFrame = now;
 
         // Counting from the last due time keeps the rate exact; a late frame is not made up for.
@@ -125,10 +124,26 @@ void Window::run(Engine& engine, const std::atomic<bool>& stop)
     }
 }
 
+void Window::handleEvents(Engine& engine)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        const std::lock_guard atWork(engine.gameAtWork());
+        handle(event, engine);
+    }
+}
+
+void Window::present()
+{
+    renderer_->present(stage());
+}
+
 void Window::handle(const SDL_Event& event, Engine& engine)
 {
     if (event.type == SDL_QUIT) {
         closed_ = true;
+    } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        renderer_->repaint(); // the GPU lost the frame's texture
     } else if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:

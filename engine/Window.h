@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/Renderer.h"
+#include "engine/WindowRenderer.h"
 
 #include <atomic>
 #include <memory>
@@ -20,13 +20,22 @@ class Window {
 public:
     // Opens in the given shape, as large as suits the display. Throws std::runtime_error, with a
     // line for the player, when there is none.
-    // Frames are drawn where they change, unless `redraw` asks for them whole.
-    Window(const std::string& title, Size shape, Redraw redraw = Redraw::Changes);
+    // Frames are drawn where they change, unless `redraw` asks for them whole, and scaled as
+    // `scaler` says.
+    Window(const std::string& title, Size shape, Redraw redraw = Redraw::Changes,
+           Scaler scaler = Scaler::Chosen);
     ~Window();
 
     // Turns and draws frames, sleeping in between, until the game quits, the window is closed or
     // `stop` is set, as a signal handler may do.
     void run(Engine& engine, const std::atomic<bool>& stop);
+
+    // The parts of a frame of `run` but the turn, for a check that turns the engine itself: the
+    // events that wait, and the stage shown.
+    void handleEvents(Engine& engine);
+    void present();
+    // What the window is handed, seen by `watcher` from now on; null for none.
+    void watch(WindowWatcher* watcher) { renderer_->watch(watcher); }
 
 private:
     struct Video {

@@ -9,8 +9,6 @@
 namespace playtest {
 namespace {
 
-constexpr std::streamoff kBytesPerPixel = 4;
-
 std::string whole(float number)
 {
     return std::to_string(std::lround(number));
@@ -18,10 +16,11 @@ std::string whole(float number)
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay(engine::Size size)
-    : size_(size),
+VirtualDisplay::VirtualDisplay(engine::Size size, int depth)
+    : size_(size), bytesPerPixel_(depth > 16 ? 4 : 2),
       server_({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-fbdir", frameBuffer_.path(),
-               "-screen", "0", whole(size.width) + 'x' + whole(size.height) + "x24"})
+               "-screen", "0",
+               whole(size.width) + 'x' + whole(size.height) + 'x' + std::to_string(depth)})
 {
     eventually([this] { return server_.output().ends_with('\n') || server_.hasEnded(); });
     if (!server_.output().ends_with('\n'))
@@ -37,7 +36,7 @@ VirtualDisplay::~VirtualDisplay()
 // The server's file is a header, and then the rows of pixels up to its end.
 bool VirtualDisplay::isBlank() const
 {
-    const std::streamoff rowBytes = std::lround(size_.width) * kBytesPerPixel;
+    const std::streamoff rowBytes = std::lround(size_.width) * bytesPerPixel_;
     std::string row(rowBytes, '\0');
     std::ifstream(frameBuffer_ / "Xvfb_screen0", std::ios::binary)
         .seekg(-rowBytes * std::lround(size_.height / 2), std::ios::end)

@@ -11,8 +11,9 @@ namespace playtest {
 
 class VirtualDisplay {
 public:
-    // In pixels. Throws std::runtime_error when the server does not come up.
-    explicit VirtualDisplay(engine::Size size);
+    // In pixels, of 24 bits or, as some displays have, of 16. Throws std::runtime_error when the
+    // server does not come up.
+    explicit VirtualDisplay(engine::Size size, int depth = 24);
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
@@ -36,6 +37,7 @@ public:
 
 private:
     engine::Size size_;
+    int bytesPerPixel_;
     TemporaryFolder frameBuffer_;
     Process server_;
     std::string variable_;

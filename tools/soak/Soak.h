@@ -1,4 +1,4 @@
-// The five ways in which `soak` tries to break the game. Each plays one trial on the seed that it
+// The six ways in which `soak` tries to break the game. Each plays one trial on the seed that it
 // is given, prints a line on what it did, and returns false after printing a failure.
 #pragma once
 
@@ -22,5 +22,11 @@ bool runEndurance(const Setup& setup, int lives, int minutesPerLife);
 // pixel. The length is the floor of a climb, the visits to the costume room or the monkey's inputs.
 bool runFrames(const Setup& setup, const std::string& course, int length);
 std::vector<std::string> frameCourses();
+
+// Plays the late game in a real window on an X server of its own, resized, covered, unmapped and
+// mapped, and checks after every present that the window was handed the whole picture. The path
+// is "direct" (scaled into the window's pixels, on 24 bits), "copy" (on 16 bits) or "gpu".
+bool runWindow(const Setup& setup, const std::string& path, int rounds);
+std::vector<std::string> windowPaths();
 
 } // namespace soak

@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     int minutes = 30;
     std::string course = "monkey";
     int length = 100;
+    std::string path = "direct";
 
     CLI::App commandLine("Tries to break Rokuzane, without a display.", "soak");
     commandLine.set_help_flag();
@@ -61,6 +62,12 @@ int main(int argc, char** argv)
         ->check(CLI::IsMember(soak::frameCourses()));
     addSize(command, "--length", length,
             "The floor to climb to, the visits to the costume room or the inputs");
+
+    command = addCommand("window", "A real window shows the whole picture after every present",
+                         [&](const auto& setup) { return soak::runWindow(setup, path, length); });
+    command->add_option("--path", path, "How the window is drawn")
+        ->check(CLI::IsMember(soak::windowPaths()));
+    addSize(command, "--rounds", length, "Resizes, covers and the like, with play in between");
 
     CLI11_PARSE(commandLine, argc, argv);
     const std::string name = commandLine.get_subcommands().front()->get_name();
