@@ -117,11 +117,6 @@ int BoundedServer::listenOnLoopback()
 
 void BoundedServer::serve()
 {
-    // A large request or answer is given memory of its own, which goes back to the system once it
-    // is freed. Left to move this bound itself, the allocator would raise it past a cloud save
-    // after the first, and the workers' saves would then stay in their threads' heaps, where no
-    // trim reaches the end.
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLarge));
     std::vector<std::thread> workers;
     for (std::size_t started = 0; started < bounds_.workers; ++started)
         workers.emplace_back([this] { work(); });

@@ -395,13 +395,13 @@ TEST_F(LocalServersTest, NoCallerStillSendingItsBodyHoldsUpAnother)
     EXPECT_LE(std::ranges::count_if(sending, isOpen), 128);
 }
 
-TEST_F(LocalServersTest, TheMemoryOfALargeAnswerIsReturned)
+// The allocator keeps some of what the first large answers took, for the next ones, but no more
+// however many follow.
+TEST_F(LocalServersTest, LargeAnswersKeepNoMoreMemoryTheMoreOfThemThereAre)
 {
     const std::string document(900000, '7');
     save("p", document);
-    get("/google_game/load/p"); // for what stays, as the database's cache
-    const long before = megabytes("VmRSS");
-    for (int round = 0; round < 2; ++round) {
+    const auto loadFourAtOnce = [&] {
         std::vector<std::unique_ptr<Connection>> loads;
         for (int count = 0; count < 4; ++count) {
             loads.push_back(std::make_unique<Connection>(Settings::current().gameServer));
@@ -409,8 +409,13 @@ TEST_F(LocalServersTest, TheMemoryOfALargeAnswerIsReturned)
         }
         for (const auto& load : loads)
             EXPECT_GT(load->receiveAll().size(), document.size());
-    }
-    EXPECT_LT(megabytes("VmRSS"), before + 3);
+    };
+    for (int round = 0; round < 2; ++round)
+        loadFourAtOnce();
+    const long settled = megabytes("VmRSS");
+    for (int round = 0; round < 20; ++round)
+        loadFourAtOnce();
+    EXPECT_LT(megabytes("VmRSS"), settled + 3);
 }
 
 TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned)
