@@ -23,38 +23,46 @@ namespace {
 
 using Clock = BoundedServer::Clock;
 
-// Connections taken between two readings of the heads, so that a flood of them cannot let go a
-// caller whose head is on its way.
+// Connections taken between two readings of the requests, so that a flood of them cannot let go a
+// caller whose request is on its way.
 constexpr std::size_t kAcceptsAtOnce = 16;
 // When no connection can be taken, as when the process has no file left, the others go on.
 constexpr std::chrono::milliseconds kPauseAfterFailure{100};
-// Room for the sizes of a body sent in chunks.
-constexpr std::size_t kFraming = 64 * 1024;
-constexpr std::size_t kPiece = 16 * 1024;
-constexpr std::size_t kLargeBody = 256 * 1024;
+constexpr std::size_t kPiece = 64 * 1024;
+constexpr std::size_t kLarge = 256 * 1024;
 constexpr int kUnavailable = 503;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 const char* reason(int status)
 {
-    switch (status) {
-    case static_cast<int>(RequestHead::State::BodyTooLarge):
+    using State = IncomingRequest::State;
+    switch (static_cast<State>(status)) {
+    case State::BadRequest:
+        return "Bad Request";
+    case State::LengthRequired:
+        return "Length Required";
+    case State::BodyTooLarge:
         return "Payload Too Large";
-    case static_cast<int>(RequestHead::State::UriTooLong):
+    case State::UriTooLong:
         return "URI Too Long";
-    case static_cast<int>(RequestHead::State::HeadersTooLarge):
+    case State::HeadersTooLarge:
         return "Request Header Fields Too Large";
     default:
         return "Service Unavailable";
     }
 }
 
-// Answers without waiting, which the answer allows: it is short, and nothing else was sent before.
-void refuse(socket_t socket, int status)
+// Sends without waiting, which a short answer allows when nothing else was sent before.
+void tell(socket_t socket, std::string_view answer)
 {
-    const std::string answer = "HTTP/1.1 " + std::to_string(status) + ' ' + reason(status) +
-                               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     [[maybe_unused]] const auto sent =
         send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+void refuse(socket_t socket, int status)
+{
+    tell(socket, "HTTP/1.1 " + std::to_string(status) + ' ' + reason(status) +
+                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     shutdown(socket, SHUT_WR);
 }
 
@@ -130,7 +138,7 @@ void BoundedServer::stopNow()
     [[maybe_unused]] const auto written = ::write(stopped_, &once, sizeof once);
 }
 
-// Takes connections and reads the heads of their requests until the servers stop.
+// Takes connections and reads their requests until the servers stop.
 void BoundedServer::receive()
 {
     std::vector<Caller> waiting; // the oldest first
@@ -149,14 +157,16 @@ void BoundedServer::receive()
             if (caller.socket >= 0 && now < caller.since + bounds_.timeToAsk)
                 return false;
             if (caller.socket >= 0)
-                hangUp(caller.socket);
+                letGo(caller);
             return true;
         });
+        while (held_ > bounds_.heldBytes && !waiting.empty())
+            makeRoom(waiting);
         if (waits[1].revents != 0 && !admit(waiting))
             acceptFrom = now + kPauseAfterFailure;
     }
     for (const Caller& caller : waiting)
-        hangUp(caller.socket);
+        letGo(caller);
 }
 
 // Waits for the end, a connection, or bytes or the end of time for a caller who is asking.
@@ -189,13 +199,12 @@ bool BoundedServer::admit(std::vector<Caller>& waiting)
                 hangUp(socket);
                 continue;
             }
-            // The caller who has had the longest to ask makes room.
-            hangUp(waiting.front().socket);
-            waiting.erase(waiting.begin());
+            makeRoom(waiting);
         }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        waiting.push_back({socket, Clock::now(), RequestHead(bounds_.request)});
+        const auto now = Clock::now();
+        waiting.push_back({socket, now, now, IncomingRequest(bounds_.request)});
     }
     return true;
 }
@@ -208,20 +217,42 @@ bool BoundedServer::hear(Caller& caller)
     if (received < 0 && (errno == EAGAIN || errno == EINTR))
         return true;
     if (received <= 0) {
-        hangUp(caller.socket);
+        letGo(caller);
         return false;
     }
     // The rest of a refused request is dropped until the caller has read the answer and gone.
-    if (caller.head.state() != RequestHead::State::Coming)
+    IncomingRequest& request = caller.request;
+    if (!request.isComing())
         return true;
-    const auto state = caller.head.take({bytes.data(), static_cast<std::size_t>(received)});
-    if (state == RequestHead::State::Whole) {
+    caller.heard = Clock::now();
+    const bool hadHead = request.state() != IncomingRequest::State::HeadComing;
+    const auto state = request.take({bytes.data(), static_cast<std::size_t>(received)});
+    held_ += request.bytes().size() - caller.held;
+    caller.held = request.bytes().size();
+    if (state == IncomingRequest::State::Whole) {
         handOver(std::move(caller));
         return false;
     }
-    if (state != RequestHead::State::Coming)
+    if (state == IncomingRequest::State::BodyComing && !hadHead && request.awaitsContinue())
+        tell(caller.socket, kContinue);
+    else if (!request.isComing())
         refuse(caller.socket, static_cast<int>(state));
     return true;
+}
+
+void BoundedServer::letGo(const Caller& caller)
+{
+    hangUp(caller.socket);
+    held_ -= caller.held;
+}
+
+// Lets go the caller who has sent nothing for the longest, the oldest of those who last sent at
+// once.
+void BoundedServer::makeRoom(std::vector<Caller>& waiting)
+{
+    const auto quietest = std::ranges::min_element(waiting, {}, &Caller::heard);
+    letGo(*quietest);
+    waiting.erase(quietest);
 }
 
 void BoundedServer::handOver(Caller&& caller)
@@ -238,6 +269,7 @@ void BoundedServer::work()
 {
     while (auto caller = nextCaller()) {
         answer(*caller);
+        held_ -= caller->held;
         --handedOver_;
     }
 }
@@ -260,15 +292,15 @@ std::optional<BoundedServer::Caller> BoundedServer::nextCaller()
 
 void BoundedServer::answer(Caller& caller)
 {
-    const auto askBy = caller.since + bounds_.timeToAsk;
-    BoundedStream stream(caller.socket, stopped_, {askBy, askBy + bounds_.timeToAnswer},
-                         std::move(caller.head.bytes()), bounds_.request.longestBody + kFraming);
+    const auto answerBy = caller.since + bounds_.timeToAsk + bounds_.timeToAnswer;
+    const bool isLarge = caller.held > kLarge;
+    BoundedStream stream(caller.socket, stopped_, answerBy, std::move(caller.request.bytes()));
     bool closed = false;
     process_request(stream, true, closed, [](httplib::Request&) {});
     hangUp(caller.socket);
-    // The memory of a large body would stay with the process, and the next one may be long in
-    // coming.
-    if (stream.received() > kLargeBody)
+    // The memory of a large request or answer would stay with the process, and the next one may be
+    // long in coming.
+    if (isLarge || stream.written() > kLarge)
         malloc_trim(0);
 }
 

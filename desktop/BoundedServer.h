@@ -1,13 +1,14 @@
 // An HTTP server on which no caller can hold on for long or make it keep much: each connection
 // carries one request, which must have come whole within a few seconds of connecting and be
 // answered within a few more, and stopping cuts every connection at once. One thread takes the
-// connections and reads the heads of their requests side by side, so that a silent or slow caller
-// keeps no other waiting, and refuses a head that outgrows its bounds as HTTP does. Only a whole
-// head goes on to the few workers that answer. When too many connections are open, the one that
-// has waited longest for its head is let go to make room.
+// connections and reads their requests side by side, heads and bodies, so that a silent or slow
+// caller keeps no other waiting, and refuses a request that outgrows its bounds as HTTP does. Only
+// a whole request goes on to the few workers that answer. When too many connections are open, or
+// the requests being read and answered hold too much, the caller who has sent nothing for the
+// longest is let go to make room: one who sends promptly always has sent something last.
 #pragma once
 
-#include "desktop/RequestHead.h"
+#include "desktop/IncomingRequest.h"
 
 #include <httplib.h>
 #include <poll.h>
@@ -31,7 +32,8 @@ public:
         Clock::duration timeToAnswer; // and then to the whole answer
         std::size_t workers;
         std::size_t connections; // open at once
-        RequestHead::Bounds request;
+        std::size_t heldBytes;   // of the requests being read and answered, all together
+        IncomingRequest::Bounds request;
     };
 
     explicit BoundedServer(const Bounds& bounds);
@@ -49,12 +51,14 @@ public:
     void stopNow();
 
 private:
-    // A connection whose head is coming, or whose rest is read and dropped after a refusal, or
-    // which waits for a worker with its head whole.
+    // A connection whose request is coming, or whose rest is read and dropped after a refusal, or
+    // which waits for a worker with its request whole.
     struct Caller {
         socket_t socket;
         Clock::time_point since;
-        RequestHead head;
+        Clock::time_point heard; // last
+        IncomingRequest request;
+        std::size_t held = 0; // bytes of the request, as counted in `held_`
     };
 
     void receive();
@@ -62,6 +66,8 @@ private:
                      Clock::time_point acceptFrom) const;
     bool admit(std::vector<Caller>& waiting);
     bool hear(Caller& caller);
+    void letGo(const Caller& caller);
+    void makeRoom(std::vector<Caller>& waiting);
     void handOver(Caller&& caller);
     void work();
     std::optional<Caller> nextCaller();
@@ -71,6 +77,7 @@ private:
     socket_t listener_ = -1;
     int stopped_;                             // an event that is set for good by `stopNow`
     std::atomic<std::size_t> handedOver_ = 0; // to the workers, and not closed yet
+    std::atomic<std::size_t> held_ = 0;       // bytes of requests, read or handed over
     std::mutex mutex_;
     std::condition_variable readyOrFinished_;
     std::deque<Caller> ready_;

@@ -8,11 +8,10 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace desktop {
 namespace {
-
-constexpr std::size_t kPiece = 4096;
 
 void describe(const sockaddr_storage& address, std::string& ip, int& port)
 {
@@ -31,53 +30,32 @@ void describe(const sockaddr_storage& address, std::string& ip, int& port)
 
 } // namespace
 
-BoundedStream::BoundedStream(socket_t socket, int stopped, Deadlines deadlines, std::string head,
-                             std::size_t longestRest)
-    : socket_(socket), stopped_(stopped), deadlines_(deadlines), leftToReceive_(longestRest),
-      buffer_(std::move(head))
+BoundedStream::BoundedStream(socket_t socket, int stopped, Clock::time_point answerBy,
+                             std::string request)
+    : socket_(socket), stopped_(stopped), answerBy_(answerBy), request_(std::move(request))
 {}
 
 bool BoundedStream::is_readable() const
 {
-    return unread_ < buffer_.size() || (leftToReceive_ > 0 && await(POLLIN, deadlines_.askBy));
+    return unread_ < request_.size();
 }
 
 bool BoundedStream::is_writable() const
 {
-    return await(POLLOUT, deadlines_.answerBy);
+    return await(POLLOUT);
 }
 
 ssize_t BoundedStream::read(char* bytes, size_t size)
 {
-    if (unread_ == buffer_.size() && !receive())
-        return -1;
-    if (buffer_.empty())
-        return 0;
-    const std::size_t taken = std::min(size, buffer_.size() - unread_);
-    std::memcpy(bytes, buffer_.data() + unread_, taken);
+    const std::size_t taken = std::min(size, request_.size() - unread_);
+    std::memcpy(bytes, request_.data() + unread_, taken);
     unread_ += taken;
-    return static_cast<ssize_t>(taken);
-}
-
-// Reads the next piece into the buffer, which stays empty at the end of the connection.
-bool BoundedStream::receive()
-{
-    const std::size_t room = std::min(kPiece, leftToReceive_);
-    unread_ = 0;
-    while (room > 0 && await(POLLIN, deadlines_.askBy)) {
-        buffer_.resize(room);
-        const ssize_t received = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
-        if (received >= 0) {
-            buffer_.resize(static_cast<std::size_t>(received));
-            leftToReceive_ -= buffer_.size();
-            received_ += buffer_.size();
-            return true;
-        }
-        if (errno != EAGAIN && errno != EINTR)
-            break;
+    // The library keeps what it needs, and a body may be large.
+    if (unread_ == request_.size()) {
+        std::string().swap(request_);
+        unread_ = 0;
     }
-    buffer_.clear();
-    return false;
+    return static_cast<ssize_t>(taken);
 }
 
 ssize_t BoundedStream::write(const char* bytes, size_t size)
@@ -86,6 +64,8 @@ ssize_t BoundedStream::write(const char* bytes, size_t size)
         if (!is_writable())
             return -1;
         const ssize_t sent = send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0)
+            written_ += static_cast<std::size_t>(sent);
         if (sent >= 0 || (errno != EAGAIN && errno != EINTR))
             return sent;
     }
@@ -107,12 +87,12 @@ void BoundedStream::get_local_ip_and_port(std::string& ip, int& port) const
     describe(address, ip, port);
 }
 
-// True when the socket is ready for `events` before `deadline` and the servers run on.
-bool BoundedStream::await(short events, Clock::time_point deadline) const
+// True when the socket is ready for `events` before the answer is due and the servers run on.
+bool BoundedStream::await(short events) const
 {
     std::array<pollfd, 2> waits{{{socket_, events, 0}, {stopped_, POLLIN, 0}}};
     while (true) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(answerBy_ - Clock::now());
         if (left.count() <= 0)
             return false;
         const int ready = poll(waits.data(), waits.size(), static_cast<int>(left.count()));

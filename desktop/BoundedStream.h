@@ -1,8 +1,7 @@
-// One connection of the stand-in servers as their HTTP library reads and writes it, once the head
-// of its request has come. The library first reads that head again, then the rest from the
-// connection, up to a bound; a read waits no later than the time by which the request must have
-// come, a write no later than the time by which the answer must have gone, and neither once the
-// servers have stopped.
+// One connection of the stand-in servers as their HTTP library reads and writes it, once its
+// request has come whole. The library reads that request again, and nothing more from the
+// connection; a write waits no later than the time by which the answer must have gone, and not
+// once the servers have stopped.
 #pragma once
 
 #include <httplib.h>
@@ -16,15 +15,8 @@ class BoundedStream : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    struct Deadlines {
-        Clock::time_point askBy;
-        Clock::time_point answerBy;
-    };
-
-    // `stopped` is an event that is set when the servers stop. `head` holds what has been read
-    // already; at most `longestRest` bytes more are read from the connection.
-    BoundedStream(socket_t socket, int stopped, Deadlines deadlines, std::string head,
-                  std::size_t longestRest);
+    // `stopped` is an event that is set when the servers stop.
+    BoundedStream(socket_t socket, int stopped, Clock::time_point answerBy, std::string request);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -34,21 +26,19 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override;
     socket_t socket() const override { return socket_; }
 
-    // How much was read from the connection after the head.
-    std::size_t received() const { return received_; }
+    // How much of the answer was written.
+    std::size_t written() const { return written_; }
 
 private:
-    bool await(short events, Clock::time_point deadline) const;
-    bool receive();
+    bool await(short events) const;
 
     socket_t socket_;
     int stopped_;
-    Deadlines deadlines_;
-    std::size_t leftToReceive_;
-    std::size_t received_ = 0;
-    // What was read but not yet handed on: first the head, then each piece of the rest in turn.
-    std::string buffer_;
+    Clock::time_point answerBy_;
+    // The request, until the library has read all of it.
+    std::string request_;
     std::size_t unread_ = 0;
+    std::size_t written_ = 0;
 };
 
 } // namespace desktop

@@ -65,6 +65,18 @@ public:
         }
     }
 
+    // Reads until the server hangs up, or ten seconds pass.
+    std::string receiveAll() const
+    {
+        char bytes[4096];
+        std::string received;
+        pollfd reply{.fd = socket_, .events = POLLIN, .revents = 0};
+        ssize_t read = 0;
+        while (poll(&reply, 1, 10000) > 0 && (read = recv(socket_, bytes, sizeof bytes, 0)) > 0)
+            received.append(bytes, static_cast<std::size_t>(read));
+        return received;
+    }
+
 private:
     int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
 };
@@ -223,6 +235,7 @@ protected:
         const std::string address = Settings::current().gameServer;
         std::vector<std::string> answers(floods.size() * kCallers);
         std::vector<std::thread> callers;
+        const auto start = Clock::now();
         for (std::size_t index = 0; index < answers.size(); ++index) {
             const Flood& sent = floods[index / kCallers];
             callers.emplace_back(
@@ -230,6 +243,8 @@ protected:
         }
         for (std::thread& caller : callers)
             caller.join();
+        // Every one of them is refused as soon as it shows what it is.
+        EXPECT_LT(Clock::now() - start, 3s);
         for (std::size_t index = 0; index < answers.size(); ++index)
             EXPECT_EQ(answers[index], floods[index / kCallers].answer)
                 << floods[index / kCallers].name;
@@ -270,6 +285,22 @@ TEST_F(LocalServersTest, KeepsEachPlayersLastSaveAcrossRestarts)
     EXPECT_EQ(get("/google_game/load/"), R"({"_success":false})");
 }
 
+TEST_F(LocalServersTest, ACallerThatWaitsToBeToldSendsItsBodyAfterOneContinue)
+{
+    const Connection connection(Settings::current().gameServer);
+    const std::string body = R"(_data={"_userid":"p","_savever":0,"_savedata":"x"})";
+    connection.send("POST /google_game/save HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n");
+    char told[64] = {};
+    pollfd reply{.fd = connection.socket(), .events = POLLIN, .revents = 0};
+    ASSERT_GT(poll(&reply, 1, 10000), 0);
+    EXPECT_EQ(std::string(told, recv(connection.socket(), told, sizeof told, 0)),
+              "HTTP/1.1 100 Continue\r\n\r\n");
+    connection.send(body);
+    EXPECT_THAT(connection.receiveAll(), AllOf(StartsWith("HTTP/1.1 200 OK\r\n"),
+                                               EndsWith(R"({"_success":true,"_savever":1})")));
+}
+
 TEST_F(LocalServersTest, BadRequestsAreRefusedAndChangeNothing)
 {
     save("p", "kept");
@@ -306,7 +337,7 @@ TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
     const std::string address = Settings::current().gameServer;
     SlowClient first(address);
     SlowClient second(address);
-    // Each of these has sent its head whole, and keeps a worker while its body is coming.
+    // Each of these has sent its head whole, and its body is still coming.
     std::vector<std::unique_ptr<Connection>> slowBodies;
     for (int count = 0; count < 12; ++count) {
         slowBodies.push_back(std::make_unique<Connection>(address));
@@ -343,6 +374,50 @@ TEST_F(LocalServersTest, NoNumberOfSilentCallersHoldsUpAnother)
     EXPECT_LE(std::ranges::count_if(silent, isOpen), 128);
 }
 
+TEST_F(LocalServersTest, NoCallerStillSendingItsBodyHoldsUpAnother)
+{
+    // Every one has sent a whole head, and some a good part of the body too.
+    const std::string address = Settings::current().gameServer;
+    const std::string head = "POST /google_game/save HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n";
+    const std::string part(900000, 'd');
+    std::vector<std::unique_ptr<Connection>> sending;
+    for (int count = 0; count < 130; ++count) {
+        sending.push_back(std::make_unique<Connection>(address));
+        sending.back()->send(head);
+        if (count % 8 == 0)
+            ::send(sending.back()->socket(), part.data(), part.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    std::this_thread::sleep_for(200ms); // only to have them begun
+    const auto asked = Clock::now();
+    EXPECT_EQ(save("p", std::string(900000, '7')), R"({"_success":true,"_savever":1})");
+    EXPECT_LT(Clock::now() - asked, 3s);
+    const auto isOpen = [](const auto& connection) { return connection->drain(); };
+    EXPECT_LE(std::ranges::count_if(sending, isOpen), 128);
+}
+
+// The allocator keeps some of what the first large answers took, for the next ones, but no more
+// however many follow.
+TEST_F(LocalServersTest, LargeAnswersKeepNoMoreMemoryTheMoreOfThemThereAre)
+{
+    const std::string document(900000, '7');
+    save("p", document);
+    const auto loadFourAtOnce = [&] {
+        std::vector<std::unique_ptr<Connection>> loads;
+        for (int count = 0; count < 4; ++count) {
+            loads.push_back(std::make_unique<Connection>(Settings::current().gameServer));
+            loads.back()->send("GET /google_game/load/p HTTP/1.1\r\n\r\n");
+        }
+        for (const auto& load : loads)
+            EXPECT_GT(load->receiveAll().size(), document.size());
+    };
+    for (int round = 0; round < 2; ++round)
+        loadFourAtOnce();
+    const long settled = megabytes("VmRSS");
+    for (int round = 0; round < 20; ++round)
+        loadFourAtOnce();
+    EXPECT_LT(megabytes("VmRSS"), settled + 3);
+}
+
 TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned)
 {
     const long before = megabytes("VmRSS");
@@ -353,6 +428,9 @@ TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned
          "GET /google_game/couponnew/1.0.0 HTTP/1.1\r\nX-Long: ", std::string(4096, 'a'), "431"},
         {"endless small headers", "GET /google_game/couponnew/1.0.0 HTTP/1.1\r\n", "a:b\r\n",
          "431"},
+        // The library would skip the line and read on.
+        {"endless headers after a line feed alone",
+         "GET /inapp/gamerokuzane/version.php HTTP/1.1\r\nHost: x\r\n\n", "a:b\r\n", "400"},
     });
     EXPECT_LT(megabytes("VmHWM"), std::max(peakBefore, before) + 20);
     EXPECT_LT(megabytes("VmRSS"), before + 4);
@@ -363,15 +441,20 @@ TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned
         R"({"_success":false})");
 }
 
-TEST_F(LocalServersTest, ABodyWithoutBoundsIsCutShort)
+TEST_F(LocalServersTest, ABodyWithoutAPlainLengthIsRefused)
 {
     const long peakBefore = std::max(megabytes("VmHWM"), megabytes("VmRSS"));
+    const auto posted = [](const char* header) {
+        return std::string("POST /google_game/save HTTP/1.1\r\n") + header + "\r\n\r\n";
+    };
     expectAnswers({
-        {"a body without end in chunks",
-         "POST /google_game/save HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
-         std::string(4096, '1'), "400"},
-        {"a body without end or length", "POST /elsewhere HTTP/1.1\r\n\r\n", std::string(4096, 'a'),
-         "400"},
+        {"a body in chunks", posted("Transfer-Encoding: chunked"), std::string(4096, '1'), "411"},
+        {"a body without length", "POST /elsewhere HTTP/1.1\r\n\r\n", std::string(4096, 'a'),
+         "411"},
+        {"a length below nought", posted("Content-Length: -1"), "a", "400"},
+        {"a length with a sign", posted("Content-Length: +2000000"), "a", "400"},
+        {"a length with more after it", posted("Content-Length: 2000000 x"), "a", "400"},
+        {"two lengths", posted("Content-Length: 2\r\nContent-Length: 2000000"), "a", "400"},
     });
     EXPECT_LT(megabytes("VmHWM"), peakBefore + 40);
 }
