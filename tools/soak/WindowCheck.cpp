@@ -180,10 +180,8 @@ void WindowCheck::drawn(SDL_Renderer& renderer, SDL_Texture& frame)
                        kColourBits};
     std::string difference = compare(
         shown, reinterpret_cast<const std::uint8_t*>(referenceReadBack_.row(0)), kPoisonPixel);
-    if (!difference.empty() && failure_.empty()) {
-        saveShots(readBack_, referenceReadBack_);
-        failure_ = std::move(difference);
-    }
+    if (!difference.empty() && failure_.empty())
+        failure_ = difference + saveShots(readBack_, referenceReadBack_);
     ++frames_;
 }
 
@@ -271,8 +269,7 @@ void WindowCheck::checkCopy()
     Bitmap copy(width_, height_);
     SDL_ConvertPixels(width_, height_, format_->format, copy_.data(), pitch_,
                       SDL_PIXELFORMAT_ARGB8888, copy.row(0), width_ * kPixelBytes);
-    saveShots(copy, whole);
-    throw std::runtime_error(difference);
+    throw std::runtime_error(difference + saveShots(copy, whole));
 }
 
 const Bitmap& WindowCheck::wholePicture(int width, int height)
@@ -320,13 +317,16 @@ std::string WindowCheck::compare(const Pixels& shown, const std::uint8_t* whole,
                             share, poisoned);
 }
 
-void WindowCheck::saveShots(const Bitmap& shown, const Bitmap& whole) const
+std::string WindowCheck::saveShots(const Bitmap& shown, const Bitmap& whole) const
 {
     if (shotsDir_.empty())
-        return;
-    std::filesystem::create_directories(shotsDir_);
-    engine::savePng(shown, std::filesystem::path(shotsDir_) / "window.png");
-    engine::savePng(whole, std::filesystem::path(shotsDir_) / "whole.png");
+        return {};
+    const auto folder = std::filesystem::absolute(shotsDir_);
+    std::filesystem::create_directories(folder);
+    engine::savePng(shown, folder / "window.png");
+    engine::savePng(whole, folder / "whole.png");
+    return "; what the window shows is in " + (folder / "window.png").string() +
+           ", and what it should show in " + (folder / "whole.png").string();
 }
 
 } // namespace soak

@@ -69,7 +69,8 @@ private:
     void drawWholePicture(SDL_Renderer& renderer, int width, int height);
     // The first difference, told, or empty where there is none.
     std::string compare(const Pixels& shown, const std::uint8_t* whole, std::uint32_t poison) const;
-    void saveShots(const engine::Bitmap& shown, const engine::Bitmap& whole) const;
+    // A line that says where they are, or nothing.
+    std::string saveShots(const engine::Bitmap& shown, const engine::Bitmap& whole) const;
 
     engine::Renderer whole_{engine::Redraw::Whole};
     engine::Bitmap wholeScaled_;

@@ -153,6 +153,19 @@ void dragAnEdge(Sitting& sitting)
     }
 }
 
+// Several resizes between two frames that end at the size the window had: its surface is new and
+// of the same size, and only the window's events tell.
+void resizesBackToItsSize(Sitting& sitting)
+{
+    Dice& dice = sitting.trial.dice;
+    const int width = sitting.width();
+    const int height = sitting.height();
+    for (int steps = dice.between(1, 4); steps > 0; --steps)
+        sitting.resize(width + dice.between(-40, 40), height + dice.between(-40, 40));
+    sitting.resize(width, height);
+    sitting.frames(dice.between(1, 5));
+}
+
 void resizeFar(Sitting& sitting)
 {
     Dice& dice = sitting.trial.dice;
@@ -217,8 +230,9 @@ struct Operation {
     void (*make)(Sitting&);
 };
 constexpr Operation kOperations[] = {
-    {3, stepsThatKeepTheBox}, {3, dragAnEdge},  {2, resizeFar},    {2, cover},
-    {1, pushOffTheScreen},    {1, unmapAndMap}, {1, loseTextures},
+    {3, stepsThatKeepTheBox}, {3, dragAnEdge},   {1, resizesBackToItsSize},
+    {2, resizeFar},           {2, cover},        {1, pushOffTheScreen},
+    {1, unmapAndMap},         {1, loseTextures},
 };
 
 // What the player does in between: popups, lists, and the floors going by.
@@ -306,9 +320,13 @@ std::vector<std::string> windowPaths()
     return names;
 }
 
-bool runWindow(const Setup& setup, const std::string& pathName, int rounds)
+bool runWindow(const Setup& given, const std::string& pathName, int rounds)
 {
     const Path& path = kPaths.at(pathName);
+    // The paths share their seeds, and run side by side.
+    Setup setup = given;
+    if (!setup.shotsDir.empty())
+        setup.shotsDir += OruUtils::format("/window-%s-%d", pathName, static_cast<int>(setup.seed));
     const playtest::VirtualDisplay display(kScreen, path.depth);
     const auto started = std::chrono::steady_clock::now();
     const auto play = [&](Trial& trial) {
