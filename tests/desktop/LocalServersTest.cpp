@@ -23,6 +23,9 @@
 
 using namespace testing;
 
+// There when the program runs under AddressSanitizer, which has a heap of its own.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
 namespace {
 
 constexpr char kSave[] = "/google_game/save";
@@ -169,6 +172,15 @@ long megabytes(const std::string& field)
     }
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+// What this process keeps of its memory, in megabytes: what the system counts, or under
+// AddressSanitizer, which holds freed memory back for a while, what is allocated.
+long keptMegabytes()
+{
+    if (__sanitizer_get_current_allocated_bytes)
+        return static_cast<long>(__sanitizer_get_current_allocated_bytes() >> 20);
+    return megabytes("VmRSS");
 }
 
 class LocalServersTest : public Test {
@@ -412,10 +424,10 @@ TEST_F(LocalServersTest, LargeAnswersKeepNoMoreMemoryTheMoreOfThemThereAre)
     };
     for (int round = 0; round < 2; ++round)
         loadFourAtOnce();
-    const long settled = megabytes("VmRSS");
+    const long settled = keptMegabytes();
     for (int round = 0; round < 20; ++round)
         loadFourAtOnce();
-    EXPECT_LT(megabytes("VmRSS"), settled + 3);
+    EXPECT_LT(keptMegabytes(), settled + 3);
 }
 
 TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned)
