@@ -150,16 +150,24 @@ TEST_F(LauncherTest, ASaveThatItsPlayerMayNotWriteOrReadIsRefusedAndLeftAlone)
         bool isAnotherUsers;
         const std::string& message;
     };
+    const auto unreadableBeside = [this](const std::string& name) {
+        return "rokuzane: cannot read the save " + saveFile + " (reading " + name +
+               " beside it is not permitted); it was left as it is\n";
+    };
+    const std::string unreadableLog = unreadableBeside("save.db-wal");
+    const std::string unreadableIndex = unreadableBeside("save.db-shm");
     // The log beside the save, as a start that played such a save used to leave it.
     const std::string log = saveFile + "-wal";
+    const std::string index = saveFile + "-shm";
     for (const Case& fault :
          {Case{saveFile, 0444, false, unwritable}, Case{saveFile, 0644, true, unwritable},
           Case{saveFile, 0000, false, unreadable}, Case{saveFile, 0200, false, unreadable},
-          Case{log, 0444, false, unwritable}}) {
+          Case{log, 0444, false, unwritable}, Case{log, 0000, false, unreadableLog},
+          Case{index, 0000, false, unreadableIndex}}) {
         if (fault.isAnotherUsers && player.empty())
             continue; // only root can give a file away
-        if (fault.file == log)
-            writeFile(log, "");
+        if (fault.file != saveFile)
+            writeFile(fault.file, "");
         if (!player.empty()) {
             ASSERT_EQ(chown(fault.file.c_str(), fault.isAnotherUsers ? 0 : kNobody, 0), 0);
         }
