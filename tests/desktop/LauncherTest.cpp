@@ -185,6 +185,45 @@ TEST_F(LauncherTest, ASaveThatItsPlayerMayNotWriteOrReadIsRefusedAndLeftAlone)
         GTEST_SKIP() << "a save of another user's takes root to make";
 }
 
+// It is the player's all the same, so it is not replaced by another.
+TEST_F(LauncherTest, APlayerIdThatCannotBeReadIsRefusedAndLeftAlone)
+{
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    const std::string idFile = dataDir + "/player-id";
+    writeFile(idFile, "local0123456789abcdef\n");
+    const Words player = asOrdinaryPlayer();
+    for (const std::string& name : namesIn(dataDir))
+        ASSERT_EQ(chown((dataDir + "/" + name).c_str(), geteuid() == 0 ? kNobody : -1, -1), 0);
+    const std::set<std::string> names = namesIn(dataDir);
+    const std::string save = readFile(saveFile);
+    // Another user's, or his own that he may not read.
+    for (const bool isAnotherUsers : {false, true}) {
+        if (isAnotherUsers && player.empty())
+            continue; // only root can give a file away
+        if (isAnotherUsers) {
+            ASSERT_EQ(chown(idFile.c_str(), 0, 0), 0);
+        }
+        ASSERT_EQ(chmod(idFile.c_str(), isAnotherUsers ? 0600 : 0000), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(idFile.c_str(), &before), 0);
+
+        Process game = launch({}, {}, builtProgram("rokuzane"), player);
+        EXPECT_EQ(game.wait(), 1) << isAnotherUsers;
+        EXPECT_EQ(game.errors(), "rokuzane: cannot read the player's id from " + idFile +
+                                     ": reading it is not permitted\n");
+        EXPECT_EQ(namesIn(dataDir), names);
+        struct stat after {};
+        ASSERT_EQ(stat(idFile.c_str(), &after), 0);
+        EXPECT_EQ(std::tie(after.st_ino, after.st_mode, after.st_uid),
+                  std::tie(before.st_ino, before.st_mode, before.st_uid));
+        chmod(idFile.c_str(), 0600);
+        EXPECT_EQ(readFile(idFile), "local0123456789abcdef\n");
+        EXPECT_TRUE(readFile(saveFile) == save);
+    }
+    if (player.empty())
+        GTEST_SKIP() << "an id of another user's takes root to make";
+}
+
 TEST_F(LauncherTest, AStartWithoutADisplayLeavesTheDataFolderAsItFoundIt)
 {
     expectRefusal({}, "no display");
