@@ -11,9 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -93,10 +94,12 @@ void appendLine(std::string& text, const std::string& line)
     text += text.empty() ? line : '\n' + line;
 }
 
-// The system's error of writing a new file with that text in it, or 0.
+// The system's error of writing a new file with that text in it, or 0. A file of that name, or a
+// link, is not written through.
 int writeNewFile(const std::string& path, std::string_view text)
 {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int descriptor =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0)
         return errno;
     int error = 0;
@@ -131,10 +134,44 @@ void keepPlayerId(const std::filesystem::path& file, const std::string& id)
         (isFull ? "the disk is full" : std::generic_category().message(error)));
 }
 
+// The first word of the file, or nothing when there is no file. An id that is there but can't be
+// read is the player's all the same, so it is not replaced.
+std::string readPlayerId(const std::filesystem::path& file)
+{
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT)
+        return {};
+    int error = descriptor < 0 ? errno : 0;
+    std::string text;
+    std::array<char, 256> buffer{}; // far more than an id takes
+    while (error == 0 && text.size() < buffer.size()) {
+        const ssize_t count = read(descriptor, buffer.data(), buffer.size());
+        if (count > 0)
+            text.append(buffer.data(), static_cast<std::size_t>(count));
+        else if (count == 0)
+            break;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (descriptor >= 0)
+        close(descriptor);
+    if (error != 0) {
+        const bool isForbidden = error == EACCES || error == EPERM;
+        throw std::runtime_error(
+            "cannot read the player's id from " + file.string() + ": " +
+            (isForbidden ? "reading it is not permitted" : std::generic_category().message(error)));
+    }
+    std::string id;
+    std::istringstream(text) >> id;
+    return id;
+}
+
 std::string keptPlayerId(const std::filesystem::path& file)
 {
-    std::string id;
-    if (std::ifstream(file) >> id)
+    // What a start that was killed left of a new id.
+    unlink((file.string() + ".part").c_str());
+    std::string id = readPlayerId(file);
+    if (!id.empty())
         return id;
     // Not the engine's chance: two players with the same seed are still two players.
     std::random_device entropy;

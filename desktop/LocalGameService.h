@@ -14,7 +14,8 @@ public:
     static constexpr std::string_view kIdFile = "player-id";
 
     // Makes up the id on the first launch. Throws std::runtime_error, with one line for the player,
-    // when it can't be kept, and then leaves no part of it.
+    // when it can't be kept, and then leaves no part of it, or when the one there can't be read,
+    // and then leaves it as it is.
     explicit LocalGameService(const std::filesystem::path& dataDir);
 
     const std::string& playerId() const { return playerId_; }

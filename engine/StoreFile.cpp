@@ -1,6 +1,7 @@
 #include "engine/StoreFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,6 +58,20 @@ bool isForbidden(const std::string& path, int mode)
     return access(path.c_str(), mode) != 0 && (errno == EACCES || errno == EPERM);
 }
 
+// Links are not followed.
+bool isThere(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+bool isDanglingLink(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
+           stat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 } // namespace
 
 void StoreFile::Closer::operator()(sqlite3* database) const
@@ -73,13 +88,19 @@ StoreFile::StoreFile(std::string path, bool durable) : path_(std::move(path)), d
 
 Store::Values StoreFile::load()
 {
-    // What was not there before is taken away again if the save is refused.
+    // A new save would be made where the link leads, as on a drive that is not mounted: the
+    // player's save is not there for now, not gone.
+    if (isDanglingLink(path_))
+        refuse("it is a link to " + std::filesystem::read_symlink(path_).string() +
+               ", which is not there");
+    // What was not there before is taken away again if the save is refused: a link that was
+    // there is not taken for a file that the start made.
     std::vector<std::string> made;
     for (const char* companion : kCompanions) {
-        if (access((path_ + companion).c_str(), F_OK) != 0)
+        if (!isThere(path_ + companion))
             made.push_back(path_ + companion);
     }
-    isNewFile_ = access(path_.c_str(), F_OK) != 0;
+    isNewFile_ = !isThere(path_);
     if (isNewFile_)
         made.push_back(path_);
     try {
@@ -283,16 +304,27 @@ void StoreFile::refuse(const std::string& reason) const
 // A trouble of the disk is told as such, since the save itself may well be sound.
 void StoreFile::refuseFailure() const
 {
-    // Opening a save that may not be read fails as if it could not be written.
-    if (!isNewFile_ && isForbidden(path_, R_OK))
-        refuse("reading it is not permitted");
+    refuseIfUnreadable();
     if (const auto trouble = diskTrouble())
         refuseToKeep(describe(*trouble));
     refuse(lastError_);
 }
 
+// Opening a save, or a file beside it, that may not be read fails as if it could not be written.
+void StoreFile::refuseIfUnreadable() const
+{
+    if (!isNewFile_ && isForbidden(path_, R_OK))
+        refuse("reading it is not permitted");
+    for (const char* companion : kCompanions) {
+        if (isForbidden(path_ + companion, R_OK))
+            refuse("reading " + std::filesystem::path(path_ + companion).filename().string() +
+                   " beside it is not permitted");
+    }
+}
+
 void StoreFile::refuseUnwritable() const
 {
+    refuseIfUnreadable();
     refuseToKeep(describe(access(folder().c_str(), W_OK) == 0 ? DiskTrouble::SaveReadOnly
                                                               : DiskTrouble::FolderReadOnly));
 }

@@ -56,6 +56,7 @@ private:
     // For the last call that failed.
     std::optional<DiskTrouble> diskTrouble() const;
     [[noreturn]] void refuseFailure() const;
+    void refuseIfUnreadable() const;
     // For a save, or a file beside it, that may be read but not written.
     bool isAnyFileUnwritable() const;
     [[noreturn]] void refuseUnwritable() const;

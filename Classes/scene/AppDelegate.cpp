@@ -135,11 +135,15 @@ void AppDelegate::onEnterForeground()
 
 void AppDelegate::onSavingFails(SaveTrouble trouble)
 {
+    if (isSaveTroubleShown_ || !toldSaveTroubles_.insert(trouble).second)
+        return;
+    isSaveTroubleShown_ = true;
     const auto cause = std::ranges::find(kSaveTroubleTexts, trouble, &SaveTroubleText::trouble);
-    showMessageBox(Language::Trans(cause->text) + "\n\n" +
-                       Language::Trans("게임은 계속 저장을 시도합니다. 저장되면 지금까지의 "
-                                       "진행은 모두 남습니다."),
-                   Language::Trans("오류발생"));
+    showDialog(Language::Trans("오류발생"),
+               Language::Trans(cause->text) + "\n\n" +
+                   Language::Trans("게임은 계속 저장을 시도합니다. 저장되면 지금까지의 "
+                                   "진행은 모두 남습니다."),
+               {{"MESSAGE_OK", "OK", [this] { isSaveTroubleShown_ = false; }}});
 }
 
 void AppDelegate::finishSplash()

@@ -6,6 +6,7 @@
 #include "Classes/scene/LiveInstance.h"
 #include "engine/Application.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ public:
     bool onLaunch() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
-    // Says once, in a message box, what keeps the game from saving, and that it keeps trying.
+    // Says in a message box what keeps the game from saving, and that it keeps trying: each cause
+    // once a launch, and none while the box of another is still up.
     void onSavingFails(engine::SaveTrouble trouble) override;
 
     // Each replaces the running scene by a new game scene.
@@ -40,4 +42,7 @@ public:
 
 private:
     void startServices() const;
+
+    std::set<engine::SaveTrouble> toldSaveTroubles_;
+    bool isSaveTroubleShown_ = false;
 };

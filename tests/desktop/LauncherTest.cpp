@@ -150,16 +150,24 @@ TEST_F(LauncherTest, ASaveThatItsPlayerMayNotWriteOrReadIsRefusedAndLeftAlone)
         bool isAnotherUsers;
         const std::string& message;
     };
+    const auto unreadableBeside = [this](const std::string& name) {
+        return "rokuzane: cannot read the save " + saveFile + " (reading " + name +
+               " beside it is not permitted); it was left as it is\n";
+    };
+    const std::string unreadableLog = unreadableBeside("save.db-wal");
+    const std::string unreadableIndex = unreadableBeside("save.db-shm");
     // The log beside the save, as a start that played such a save used to leave it.
     const std::string log = saveFile + "-wal";
+    const std::string index = saveFile + "-shm";
     for (const Case& fault :
          {Case{saveFile, 0444, false, unwritable}, Case{saveFile, 0644, true, unwritable},
           Case{saveFile, 0000, false, unreadable}, Case{saveFile, 0200, false, unreadable},
-          Case{log, 0444, false, unwritable}}) {
+          Case{log, 0444, false, unwritable}, Case{log, 0000, false, unreadableLog},
+          Case{index, 0000, false, unreadableIndex}}) {
         if (fault.isAnotherUsers && player.empty())
             continue; // only root can give a file away
-        if (fault.file == log)
-            writeFile(log, "");
+        if (fault.file != saveFile)
+            writeFile(fault.file, "");
         if (!player.empty()) {
             ASSERT_EQ(chown(fault.file.c_str(), fault.isAnotherUsers ? 0 : kNobody, 0), 0);
         }
@@ -175,6 +183,45 @@ TEST_F(LauncherTest, ASaveThatItsPlayerMayNotWriteOrReadIsRefusedAndLeftAlone)
     }
     if (player.empty())
         GTEST_SKIP() << "a save of another user's takes root to make";
+}
+
+// It is the player's all the same, so it is not replaced by another.
+TEST_F(LauncherTest, APlayerIdThatCannotBeReadIsRefusedAndLeftAlone)
+{
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    const std::string idFile = dataDir + "/player-id";
+    writeFile(idFile, "local0123456789abcdef\n");
+    const Words player = asOrdinaryPlayer();
+    for (const std::string& name : namesIn(dataDir))
+        ASSERT_EQ(chown((dataDir + "/" + name).c_str(), geteuid() == 0 ? kNobody : -1, -1), 0);
+    const std::set<std::string> names = namesIn(dataDir);
+    const std::string save = readFile(saveFile);
+    // Another user's, or his own that he may not read.
+    for (const bool isAnotherUsers : {false, true}) {
+        if (isAnotherUsers && player.empty())
+            continue; // only root can give a file away
+        if (isAnotherUsers) {
+            ASSERT_EQ(chown(idFile.c_str(), 0, 0), 0);
+        }
+        ASSERT_EQ(chmod(idFile.c_str(), isAnotherUsers ? 0600 : 0000), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(idFile.c_str(), &before), 0);
+
+        Process game = launch({}, {}, builtProgram("rokuzane"), player);
+        EXPECT_EQ(game.wait(), 1) << isAnotherUsers;
+        EXPECT_EQ(game.errors(), "rokuzane: cannot read the player's id from " + idFile +
+                                     ": reading it is not permitted\n");
+        EXPECT_EQ(namesIn(dataDir), names);
+        struct stat after {};
+        ASSERT_EQ(stat(idFile.c_str(), &after), 0);
+        EXPECT_EQ(std::tie(after.st_ino, after.st_mode, after.st_uid),
+                  std::tie(before.st_ino, before.st_mode, before.st_uid));
+        chmod(idFile.c_str(), 0600);
+        EXPECT_EQ(readFile(idFile), "local0123456789abcdef\n");
+        EXPECT_TRUE(readFile(saveFile) == save);
+    }
+    if (player.empty())
+        GTEST_SKIP() << "an id of another user's takes root to make";
 }
 
 TEST_F(LauncherTest, AStartWithoutADisplayLeavesTheDataFolderAsItFoundIt)

@@ -140,6 +140,28 @@ TEST_F(StandInsTest, APlayerIdIsWrittenWholeOrNotAtAll)
     EXPECT_THAT(namesIn(disk), ElementsAre("player-id"));
 }
 
+// A part that a killed start left, or a link put in its place, is neither kept nor written through.
+TEST_F(StandInsTest, ANewPlayerIdIsWrittenAfreshBesideItsFile)
+{
+    const std::string data = folder / "data";
+    std::filesystem::create_directory(data);
+    writeFile(folder / "other", "another file");
+    for (const bool isLink : {false, true}) {
+        std::filesystem::remove(data + "/player-id");
+        if (isLink)
+            std::filesystem::create_symlink(folder / "other", data + "/player-id.part");
+        else
+            writeFile(data + "/player-id.part", "local");
+        const std::string id = LocalGameService(data).playerId();
+        EXPECT_THAT(id, MatchesRegex("local[0-9a-f]{16}"));
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(data + "/player-id")));
+        EXPECT_EQ(readFile(data + "/player-id"), id + '\n');
+        EXPECT_THAT(namesIn(data), ElementsAre("player-id"));
+        EXPECT_EQ(readFile(folder / "other"), "another file");
+    }
+}
+
 TEST_F(StandInsTest, EachSheetAnswersAsItsButtonSays)
 {
     const auto purchase = [](auto callback) { OruGooglePlay::Purchase("gem_100", callback); };

@@ -24,6 +24,7 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::StrEq;
 using testing::ThrowsMessage;
 
 namespace {
@@ -230,6 +231,25 @@ TEST_F(StoreTest, ASaveThatCannotBeReadIsRefusedAndLeftAlone)
                     ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
         EXPECT_TRUE(readFile(saveFile) == bytes);
         EXPECT_THAT(namesIn(folder / "data"), testing::ElementsAre("save.db"));
+    }
+}
+
+// As a save on a drive that is not mounted: the mount point may be there or not.
+TEST_F(StoreTest, ASaveThatLinksToNothingIsRefusedAndNothingIsMadeForIt)
+{
+    std::filesystem::create_directories(folder / "data");
+    std::filesystem::create_directories(folder / "drive");
+    for (const std::string& target :
+         {folder / "drive/rokuzane/save.db", folder / "drive/save.db"}) {
+        std::filesystem::remove(saveFile);
+        std::filesystem::create_symlink(target, saveFile);
+        EXPECT_THAT([this] { Engine{options}; },
+                    ThrowsMessage<std::runtime_error>(
+                        StrEq("cannot read the save " + saveFile + " (it is a link to " + target +
+                              ", which is not there); it was left as it is")));
+        EXPECT_EQ(std::filesystem::read_symlink(saveFile), target);
+        EXPECT_THAT(namesIn(folder / "data"), testing::ElementsAre("save.db"));
+        EXPECT_THAT(namesIn(folder / "drive"), testing::IsEmpty());
     }
 }
 

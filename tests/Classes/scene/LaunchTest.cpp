@@ -113,25 +113,40 @@ TEST_F(LaunchTest, TheServerSwitchesCouponsOnAndOff)
     }
 }
 
-TEST_F(LaunchTest, SavingThatFailsIsToldOnceWhileItLasts)
+// Another spell of a cause that was told, or a cause that comes while a box is up, adds no box,
+// since boxes over boxes darken the screen to black.
+TEST_F(LaunchTest, SavingThatFailsTellsEachCauseOnceASessionInOneBoxAtATime)
 {
-    const std::string told =
-        "ほかのプログラムがセーブデータを\n使っているため、\nゲームをセーブできません。"
+    const std::string keepsTrying =
         "\n\nセーブはこのまま試み続けます。\nセーブできれば、ここまでの\n"
         "進み具合はすべて残ります。";
+    const std::string held =
+        "ほかのプログラムがセーブデータを\n使っているため、\nゲームをセーブできません。" +
+        keepsTrying;
+    const std::string full = "ディスクがいっぱいのため、\nゲームをセーブできません。" + keepsTrying;
+    const auto holdTheSave = [this] {
+        Connection other(game.dataDir() + "/save.db");
+        other.execute("BEGIN EXCLUSIVE");
+        game.wait(1);
+    };
     startAt(1, 1);
-    for (int spell = 1; spell <= 2; ++spell) {
-        auto other = std::make_unique<Connection>(game.dataDir() + "/save.db");
-        other->execute("BEGIN EXCLUSIVE");
+    for (int spell = 1; spell <= 3; ++spell) {
+        holdTheSave();
         game.wait(1);
-        EXPECT_THAT(texts(), Contains(told).Times(1)) << spell;
-        game.tap("MESSAGE_OK");
-        game.wait(5);
-        EXPECT_FALSE(hasButton("MESSAGE_OK")) << spell;
-        other.reset();
-        game.wait(1);
-        EXPECT_FALSE(hasButton("MESSAGE_OK")) << spell;
     }
+    AppDelegate::getInstance()->onSavingFails(engine::SaveTrouble::DiskFull);
+    EXPECT_THAT(texts(), Contains("エラー").Times(1));
+    EXPECT_THAT(texts(), Contains(held).Times(1));
+    game.tap("MESSAGE_OK");
+    EXPECT_FALSE(hasButton("MESSAGE_OK"));
+
+    holdTheSave();
+    EXPECT_FALSE(hasButton("MESSAGE_OK"));
+    AppDelegate::getInstance()->onSavingFails(engine::SaveTrouble::DiskFull);
+    EXPECT_THAT(texts(), Contains(full).Times(1));
+    game.tap("MESSAGE_OK");
+    AppDelegate::getInstance()->onSavingFails(engine::SaveTrouble::DiskFull);
+    EXPECT_FALSE(hasButton("MESSAGE_OK"));
 }
 
 TEST_F(LaunchTest, TheTitleSavesNothingInTheBackground)
