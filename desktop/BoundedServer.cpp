@@ -28,6 +28,8 @@ using Clock = BoundedServer::Clock;
 constexpr std::size_t kAcceptsAtOnce = 16;
 // When no connection can be taken, as when the process has no file left, the others go on.
 constexpr std::chrono::milliseconds kPauseAfterFailure{100};
+// While bodies wait for the workers to answer, who do not say when they have.
+constexpr std::chrono::milliseconds kLookAgain{5};
 constexpr std::size_t kPiece = 64 * 1024;
 constexpr std::size_t kLarge = 256 * 1024;
 constexpr int kUnavailable = 503;
@@ -160,7 +162,8 @@ void BoundedServer::receive()
                 letGo(caller);
             return true;
         });
-        while (held_ > bounds_.heldBytes && !waiting.empty())
+        // Those who still send may not hold more than the bound themselves.
+        while (heldBy(waiting) > bounds_.heldBytes)
             makeRoom(waiting);
         if (waits[1].revents != 0 && !admit(waiting))
             acceptFrom = now + kPauseAfterFailure;
@@ -175,11 +178,20 @@ int BoundedServer::awaitCallers(std::vector<pollfd>& waits, const std::vector<Ca
 {
     const bool accepting = Clock::now() >= acceptFrom;
     waits.assign({{stopped_, POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
-    for (const Caller& caller : waiting)
-        waits.push_back({caller.socket, POLLIN, 0});
+    // Past the bound on what is held, bodies wait until the workers have answered enough: a
+    // caller that has sent a head is not let go for the bytes of others, which may be requests
+    // already being answered.
+    const bool bodiesWait = held_ > bounds_.heldBytes;
+    for (const Caller& caller : waiting) {
+        const bool paused =
+            bodiesWait && caller.request.state() == IncomingRequest::State::BodyComing;
+        waits.push_back({caller.socket, paused ? short{0} : short{POLLIN}, 0});
+    }
     std::optional<Clock::time_point> wakeAt;
     if (!waiting.empty())
         wakeAt = waiting.front().since + bounds_.timeToAsk;
+    if (bodiesWait)
+        wakeAt = std::min(wakeAt.value_or(Clock::time_point::max()), Clock::now() + kLookAgain);
     if (!accepting)
         wakeAt = std::min(wakeAt.value_or(acceptFrom), acceptFrom);
     return poll(waits.data(), waits.size(), millisecondsUntil(wakeAt));
@@ -204,7 +216,7 @@ bool BoundedServer::admit(std::vector<Caller>& waiting)
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         const auto now = Clock::now();
-        waiting.push_back({socket, now, now, IncomingRequest(bounds_.request)});
+        waiting.push_back({socket, now, IncomingRequest(bounds_.request)});
     }
     return true;
 }
@@ -224,7 +236,6 @@ bool BoundedServer::hear(Caller& caller)
     IncomingRequest& request = caller.request;
     if (!request.isComing())
         return true;
-    caller.heard = Clock::now();
     const bool hadHead = request.state() != IncomingRequest::State::HeadComing;
     const auto state = request.take({bytes.data(), static_cast<std::size_t>(received)});
     held_ += request.bytes().size() - caller.held;
@@ -246,13 +257,20 @@ void BoundedServer::letGo(const Caller& caller)
     held_ -= caller.held;
 }
 
-// Lets go the caller who has sent nothing for the longest, the oldest of those who last sent at
-// once.
+std::size_t BoundedServer::heldBy(const std::vector<Caller>& waiting)
+{
+    std::size_t held = 0;
+    for (const Caller& caller : waiting)
+        held += caller.held;
+    return held;
+}
+
+// Lets go the caller who has waited longest to send all of its request. One who sends promptly is
+// heard at the next look, before a flood of newer connections can take its place.
 void BoundedServer::makeRoom(std::vector<Caller>& waiting)
 {
-    const auto quietest = std::ranges::min_element(waiting, {}, &Caller::heard);
-    letGo(*quietest);
-    waiting.erase(quietest);
+    letGo(waiting.front());
+    waiting.erase(waiting.begin());
 }
 
 void BoundedServer::handOver(Caller&& caller)

@@ -3,9 +3,10 @@
 // answered within a few more, and stopping cuts every connection at once. One thread takes the
 // connections and reads their requests side by side, heads and bodies, so that a silent or slow
 // caller keeps no other waiting, and refuses a request that outgrows its bounds as HTTP does. Only
-// a whole request goes on to the few workers that answer. When too many connections are open, or
-// the requests being read and answered hold too much, the caller who has sent nothing for the
-// longest is let go to make room: one who sends promptly always has sent something last.
+// a whole request goes on to the few workers that answer. When too many connections are open, the
+// caller who has waited longest to send all of its request is let go to make room, as when the
+// requests still coming hold too much; when those being answered do, bodies wait until enough
+// have been answered.
 #pragma once
 
 #include "desktop/IncomingRequest.h"
@@ -56,7 +57,6 @@ private:
     struct Caller {
         socket_t socket;
         Clock::time_point since;
-        Clock::time_point heard; // last
         IncomingRequest request;
         std::size_t held = 0; // bytes of the request, as counted in `held_`
     };
@@ -67,6 +67,7 @@ private:
     bool admit(std::vector<Caller>& waiting);
     bool hear(Caller& caller);
     void letGo(const Caller& caller);
+    static std::size_t heldBy(const std::vector<Caller>& waiting);
     void makeRoom(std::vector<Caller>& waiting);
     void handOver(Caller&& caller);
     void work();

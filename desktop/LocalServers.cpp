@@ -22,17 +22,16 @@ constexpr int kTooLarge = 413;
 // A caller gets five seconds from connecting to send its request, and five more to take the
 // answer. Four workers answer, since only a caller whose request has come whole reaches them and
 // the game asks one thing at a time. Far more connections than the game ever opens may be sending,
-// and all of their requests together hold no more than eight cloud saves of a megabyte: a dozen
-// saves and loads of that size at once, with what the workers make of them, raised the late
-// game's peak by about 15 MB, and a smaller bound cut some of them without lowering it. The heads
-// of the game's requests take a few hundred bytes; they are held to the bounds that HTTP servers
-// commonly set.
+// and all of their requests together hold no more than four cloud saves of a megabyte before
+// their bodies wait: with what the workers make of what they answer, that keeps the servers' share
+// of the game's memory to a few dozen megabytes. The heads of the game's requests take a few
+// hundred bytes; they are held to the bounds that HTTP servers commonly set.
 constexpr BoundedServer::Bounds kBounds{
     .timeToAsk = std::chrono::seconds(5),
     .timeToAnswer = std::chrono::seconds(5),
     .workers = 4,
     .connections = 128,
-    .heldBytes = 8 * kLongestBody,
+    .heldBytes = 4 * kLongestBody,
     .request = {.longestRequestLine = 8192,
                 .longestHeader = 8192,
                 .longestHead = 16384,
