@@ -8,6 +8,7 @@
 #include "engine/Store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,20 +129,61 @@ void keepPlayerId(const std::filesystem::path& file, const std::string& id)
     if (error == 0)
         return;
     unlink(part.c_str());
-    const bool isFull = error == ENOSPC || error == EDQUOT;
-    throw std::runtime_error(
-        "cannot write the player's id to " + file.string() + ": " +
-        (isFull ? "the disk is full" : std::generic_category().message(error)));
+    // The part is there still when the start could not take away what a killed one left.
+    std::string reason = std::generic_category().message(error);
+    if (error == ENOSPC || error == EDQUOT)
+        reason = "the disk is full";
+    else if (error == EEXIST)
+        reason = file.filename().string() + ".part beside it cannot be removed";
+    throw std::runtime_error("cannot write the player's id to " + file.string() + ": " + reason);
+}
+
+[[noreturn]] void refuseToRead(const std::filesystem::path& file, const std::string& reason)
+{
+    throw std::runtime_error("cannot read the player's id from " + file.string() + ": " + reason);
+}
+
+std::string readingError(int error)
+{
+    const bool isForbidden = error == EACCES || error == EPERM;
+    return isForbidden ? "reading it is not permitted" : std::generic_category().message(error);
+}
+
+// The file opened for reading, or -1 when there is none. A pipe would hold the start until someone
+// wrote to it, and a link that leads nowhere is the player's id on a drive that is not there for
+// now, so neither is read nor replaced; a link to a file is read as the file.
+int openPlayerId(const std::filesystem::path& file)
+{
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT && lstat(file.c_str(), &status) != 0)
+            return -1;
+        if (error == ENOENT && S_ISLNK(status.st_mode)) {
+            std::error_code unread;
+            refuseToRead(file, "it is a link to " +
+                                   std::filesystem::read_symlink(file, unread).string() +
+                                   ", which is not there");
+        }
+        refuseToRead(file, readingError(error));
+    }
+    const int error = fstat(descriptor, &status) != 0 ? errno : 0;
+    if (error != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        refuseToRead(file, error != 0 ? readingError(error) : "it is not a regular file");
+    }
+    return descriptor;
 }
 
 // The first word of the file, or nothing when there is no file. An id that is there but can't be
 // read is the player's all the same, so it is not replaced.
 std::string readPlayerId(const std::filesystem::path& file)
 {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT)
+    const int descriptor = openPlayerId(file);
+    if (descriptor < 0)
         return {};
-    int error = descriptor < 0 ? errno : 0;
+    int error = 0;
     std::string text;
     std::array<char, 256> buffer{}; // far more than an id takes
     while (error == 0 && text.size() < buffer.size()) {
@@ -153,14 +195,9 @@ std::string readPlayerId(const std::filesystem::path& file)
         else if (errno != EINTR)
             error = errno;
     }
-    if (descriptor >= 0)
-        close(descriptor);
-    if (error != 0) {
-        const bool isForbidden = error == EACCES || error == EPERM;
-        throw std::runtime_error(
-            "cannot read the player's id from " + file.string() + ": " +
-            (isForbidden ? "reading it is not permitted" : std::generic_category().message(error)));
-    }
+    close(descriptor);
+    if (error != 0)
+        refuseToRead(file, readingError(error));
     std::string id;
     std::istringstream(text) >> id;
     return id;

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -185,40 +186,74 @@ TEST_F(LauncherTest, ASaveThatItsPlayerMayNotWriteOrReadIsRefusedAndLeftAlone)
         GTEST_SKIP() << "a save of another user's takes root to make";
 }
 
-// It is the player's all the same, so it is not replaced by another.
+// It is the player's all the same, so it is not replaced by another, nor waited for as a pipe is.
 TEST_F(LauncherTest, APlayerIdThatCannotBeReadIsRefusedAndLeftAlone)
 {
     playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
     const std::string idFile = dataDir + "/player-id";
-    writeFile(idFile, "local0123456789abcdef\n");
+    const std::string id = "local0123456789abcdef\n";
+    writeFile(idFile, id);
     const Words player = asOrdinaryPlayer();
+    const uid_t owner = geteuid() == 0 ? kNobody : -1;
     for (const std::string& name : namesIn(dataDir))
-        ASSERT_EQ(chown((dataDir + "/" + name).c_str(), geteuid() == 0 ? kNobody : -1, -1), 0);
+        ASSERT_EQ(chown((dataDir + "/" + name).c_str(), owner, -1), 0);
     const std::set<std::string> names = namesIn(dataDir);
     const std::string save = readFile(saveFile);
-    // Another user's, or his own that he may not read.
-    for (const bool isAnotherUsers : {false, true}) {
-        if (isAnotherUsers && player.empty())
+    const std::string unmounted = home / "unmounted/player-id";
+    struct Case {
+        std::string what;
+        std::function<void()> make;
+        std::string reason;
+        bool isAnotherUsers = false;
+    };
+    const Case cases[] = {
+        {"his own that he may not read", [&] { chmod(idFile.c_str(), 0000); },
+         "reading it is not permitted"},
+        {"another user's",
+         [&] {
+             chown(idFile.c_str(), 0, 0);
+             chmod(idFile.c_str(), 0600);
+         },
+         "reading it is not permitted", true},
+        {"a pipe",
+         [&] {
+             std::filesystem::remove(idFile);
+             mkfifo(idFile.c_str(), 0600);
+             chown(idFile.c_str(), owner, -1);
+         },
+         "it is not a regular file"},
+        {"a link to nothing",
+         [&] {
+             std::filesystem::remove(idFile);
+             std::filesystem::create_symlink(unmounted, idFile);
+         },
+         "it is a link to " + unmounted + ", which is not there"},
+    };
+    for (const Case& fault : cases) {
+        if (fault.isAnotherUsers && player.empty())
             continue; // only root can give a file away
-        if (isAnotherUsers) {
-            ASSERT_EQ(chown(idFile.c_str(), 0, 0), 0);
-        }
-        ASSERT_EQ(chmod(idFile.c_str(), isAnotherUsers ? 0600 : 0000), 0);
+        fault.make();
         struct stat before {};
-        ASSERT_EQ(stat(idFile.c_str(), &before), 0);
+        ASSERT_EQ(lstat(idFile.c_str(), &before), 0);
 
         Process game = launch({}, {}, builtProgram("rokuzane"), player);
-        EXPECT_EQ(game.wait(), 1) << isAnotherUsers;
-        EXPECT_EQ(game.errors(), "rokuzane: cannot read the player's id from " + idFile +
-                                     ": reading it is not permitted\n");
-        EXPECT_EQ(namesIn(dataDir), names);
+        EXPECT_EQ(game.wait(), 1) << fault.what;
+        EXPECT_EQ(game.errors(), "rokuzane: cannot read the player's id from " + idFile + ": " +
+                                     fault.reason + '\n');
+        EXPECT_EQ(namesIn(dataDir), names) << fault.what;
         struct stat after {};
-        ASSERT_EQ(stat(idFile.c_str(), &after), 0);
+        ASSERT_EQ(lstat(idFile.c_str(), &after), 0);
         EXPECT_EQ(std::tie(after.st_ino, after.st_mode, after.st_uid),
-                  std::tie(before.st_ino, before.st_mode, before.st_uid));
-        chmod(idFile.c_str(), 0600);
-        EXPECT_EQ(readFile(idFile), "local0123456789abcdef\n");
+                  std::tie(before.st_ino, before.st_mode, before.st_uid))
+            << fault.what;
+        if (S_ISREG(before.st_mode)) {
+            chmod(idFile.c_str(), 0600);
+            EXPECT_EQ(readFile(idFile), id);
+        }
         EXPECT_TRUE(readFile(saveFile) == save);
+        std::filesystem::remove(idFile);
+        writeFile(idFile, id);
+        chown(idFile.c_str(), owner, -1);
     }
     if (player.empty())
         GTEST_SKIP() << "an id of another user's takes root to make";

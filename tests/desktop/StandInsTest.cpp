@@ -116,6 +116,11 @@ TEST_F(StandInsTest, ThePlayerIdBelongsToTheDataFolder)
     const playtest::TemporaryFolder otherFolder;
     standIns.emplace(otherFolder.path());
     EXPECT_NE(OruGooglePlay::GetGameCenterId(), id);
+
+    // As when the player keeps his id elsewhere.
+    std::filesystem::remove(otherFolder / "player-id");
+    std::filesystem::create_symlink(folder / "player-id", otherFolder / "player-id");
+    EXPECT_EQ(LocalGameService(otherFolder.path()).playerId(), id);
 }
 
 // An empty one is what a full disk used to leave.
@@ -160,6 +165,17 @@ TEST_F(StandInsTest, ANewPlayerIdIsWrittenAfreshBesideItsFile)
         EXPECT_THAT(namesIn(data), ElementsAre("player-id"));
         EXPECT_EQ(readFile(folder / "other"), "another file");
     }
+}
+
+TEST_F(StandInsTest, APartThatCannotBeRemovedIsNamed)
+{
+    const std::string data = folder / "data";
+    std::filesystem::create_directories(data + "/player-id.part");
+    EXPECT_THAT([&] { LocalGameService{data}; },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("cannot write the player's id to " + data +
+                          "/player-id: player-id.part beside it cannot be removed")));
+    EXPECT_THAT(namesIn(data), ElementsAre("player-id.part"));
 }
 
 TEST_F(StandInsTest, EachSheetAnswersAsItsButtonSays)
