@@ -30,6 +30,8 @@ constexpr std::size_t kAcceptsAtOnce = 16;
 constexpr std::chrono::milliseconds kPauseAfterFailure{100};
 // While bodies wait for the workers to answer, who do not say when they have.
 constexpr std::chrono::milliseconds kLookAgain{5};
+// A body that is being read brings a piece at least this often, while others wait their turn.
+constexpr std::chrono::milliseconds kLeastPace{250};
 constexpr std::size_t kPiece = 64 * 1024;
 constexpr std::size_t kLarge = 256 * 1024;
 constexpr int kUnavailable = 503;
@@ -162,9 +164,7 @@ void BoundedServer::receive()
                 letGo(caller);
             return true;
         });
-        // Those who still send may not hold more than the bound themselves.
-        while (heldBy(waiting) > bounds_.heldBytes)
-            makeRoom(waiting);
+        shareOutBodies(waiting, now);
         if (waits[1].revents != 0 && !admit(waiting))
             acceptFrom = now + kPauseAfterFailure;
     }
@@ -178,14 +178,10 @@ int BoundedServer::awaitCallers(std::vector<pollfd>& waits, const std::vector<Ca
 {
     const bool accepting = Clock::now() >= acceptFrom;
     waits.assign({{stopped_, POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
-    // Past the bound on what is held, bodies wait until the workers have answered enough: a
-    // caller that has sent a head is not let go for the bytes of others, which may be requests
-    // already being answered.
-    const bool bodiesWait = held_ > bounds_.heldBytes;
+    bool bodiesWait = false;
     for (const Caller& caller : waiting) {
-        const bool paused =
-            bodiesWait && caller.request.state() == IncomingRequest::State::BodyComing;
-        waits.push_back({caller.socket, paused ? short{0} : short{POLLIN}, 0});
+        bodiesWait = bodiesWait || !caller.mayRead;
+        waits.push_back({caller.socket, caller.mayRead ? short{POLLIN} : short{0}, 0});
     }
     std::optional<Clock::time_point> wakeAt;
     if (!waiting.empty())
@@ -216,7 +212,8 @@ bool BoundedServer::admit(std::vector<Caller>& waiting)
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         const auto now = Clock::now();
-        waiting.push_back({socket, now, IncomingRequest(bounds_.request)});
+        waiting.push_back(
+            {socket, now, IncomingRequest(bounds_.request), 0, true, now + kLeastPace, 0});
     }
     return true;
 }
@@ -263,6 +260,35 @@ std::size_t BoundedServer::heldBy(const std::vector<Caller>& waiting)
     for (const Caller& caller : waiting)
         held += caller.held;
     return held;
+}
+
+// Bodies are read in the order their callers came, as far as the bound on what is held allows
+// with the requests being answered, and nobody is let go for the bytes of others. While some wait
+// their turn, one whose body is read but who brings less than a piece of it in a while, as a
+// caller who stalls or drips, is let go: on the loopback a body comes at once.
+void BoundedServer::shareOutBodies(std::vector<Caller>& waiting, Clock::time_point now)
+{
+    std::size_t held = held_ - heldBy(waiting);
+    bool othersWait = false;
+    for (Caller& caller : waiting) {
+        held += caller.held;
+        const bool bodyComing = caller.request.state() == IncomingRequest::State::BodyComing;
+        caller.mayRead = !bodyComing || held <= bounds_.heldBytes;
+        if (!caller.mayRead || caller.held >= caller.heldWhenDue + kPiece) {
+            caller.pieceDue = now + kLeastPace;
+            caller.heldWhenDue = caller.held;
+        }
+        othersWait = othersWait || !caller.mayRead;
+    }
+    if (!othersWait)
+        return;
+    std::erase_if(waiting, [this, now](const Caller& caller) {
+        const bool stalls = caller.mayRead && now > caller.pieceDue &&
+                            caller.request.state() == IncomingRequest::State::BodyComing;
+        if (stalls)
+            letGo(caller);
+        return stalls;
+    });
 }
 
 // Lets go the caller who has waited longest to send all of its request. One who sends promptly is
@@ -312,6 +338,10 @@ void BoundedServer::answer(Caller& caller)
 {
     const auto answerBy = caller.since + bounds_.timeToAsk + bounds_.timeToAnswer;
     const bool isLarge = caller.held > kLarge;
+    // Answering makes copies of a request, each as large again, so large ones take turns.
+    std::unique_lock turn(largeRequestTurn_, std::defer_lock);
+    if (isLarge)
+        turn.lock();
     BoundedStream stream(caller.socket, stopped_, answerBy, std::move(caller.request.bytes()));
     bool closed = false;
     process_request(stream, true, closed, [](httplib::Request&) {});

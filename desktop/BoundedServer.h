@@ -4,9 +4,10 @@
 // connections and reads their requests side by side, heads and bodies, so that a silent or slow
 // caller keeps no other waiting, and refuses a request that outgrows its bounds as HTTP does. Only
 // a whole request goes on to the few workers that answer. When too many connections are open, the
-// caller who has waited longest to send all of its request is let go to make room, as when the
-// requests still coming hold too much; when those being answered do, bodies wait until enough
-// have been answered.
+// caller who has waited longest to send all of its request is let go to make room. Bodies are
+// read in the order their callers came, as far as a bound on the bytes held allows, and the rest
+// wait their turn; while they do, a caller whose body is read but who does not keep sending it is
+// let go.
 #pragma once
 
 #include "desktop/IncomingRequest.h"
@@ -59,6 +60,10 @@ private:
         Clock::time_point since;
         IncomingRequest request;
         std::size_t held = 0; // bytes of the request, as counted in `held_`
+        // Whether its body may be read now, and since when it has not brought a piece of it.
+        bool mayRead = true;
+        Clock::time_point pieceDue;
+        std::size_t heldWhenDue = 0;
     };
 
     void receive();
@@ -68,6 +73,7 @@ private:
     bool hear(Caller& caller);
     void letGo(const Caller& caller);
     static std::size_t heldBy(const std::vector<Caller>& waiting);
+    void shareOutBodies(std::vector<Caller>& waiting, Clock::time_point now);
     void makeRoom(std::vector<Caller>& waiting);
     void handOver(Caller&& caller);
     void work();
@@ -80,6 +86,7 @@ private:
     std::atomic<std::size_t> handedOver_ = 0; // to the workers, and not closed yet
     std::atomic<std::size_t> held_ = 0;       // bytes of requests, read or handed over
     std::mutex mutex_;
+    std::mutex largeRequestTurn_;
     std::condition_variable readyOrFinished_;
     std::deque<Caller> ready_;
     bool finished_ = false;

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -405,6 +406,29 @@ TEST_F(LocalServersTest, NoCallerStillSendingItsBodyHoldsUpAnother)
     EXPECT_LT(Clock::now() - asked, 3s);
     const auto isOpen = [](const auto& connection) { return connection->drain(); };
     EXPECT_LE(std::ranges::count_if(sending, isOpen), 128);
+}
+
+// Others send whole saves of a megabyte as fast as they can, far more than the servers hold at
+// once: they take turns, and so does the game's own.
+TEST_F(LocalServersTest, ASaveAmongManyLargeOnesTakesItsTurn)
+{
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> others;
+    for (int count = 0; count < 24; ++count) {
+        others.emplace_back([&done, count] {
+            const std::string player = "other" + std::to_string(count);
+            while (!done)
+                save(player, std::string(1000000, 'o'));
+        });
+    }
+    std::this_thread::sleep_for(300ms); // for the others to crowd in
+    for (int round = 0; round < 5; ++round) {
+        const auto asked = Clock::now();
+        EXPECT_THAT(save("p", std::string(900000, '7')), HasSubstr(R"("_success":true)"))
+            << "round " << round;
+        EXPECT_LT(Clock::now() - asked, 3s);
+    }
+    done = true;
 }
 
 // The allocator keeps some of what the first large answers took, for the next ones, but no more
