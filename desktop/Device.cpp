@@ -1,5 +1,6 @@
 #include "desktop/Device.h"
 
+#include "desktop/SmallFile.h"
 #include "engine/Stage.h"
 #include "jni/ApplicationHook.h"
 
@@ -18,19 +19,6 @@ namespace {
 constexpr std::size_t kLongestSettingsFile = 1 << 20;
 constexpr const char* kLongestSettingsText = "1 MiB";
 
-// An open file that closes with the object.
-struct OpenFile {
-    explicit OpenFile(int opened) : descriptor(opened) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile()
-    {
-        if (descriptor >= 0)
-            close(descriptor);
-    }
-    int descriptor;
-};
-
 // The whole of a small file, or of what a pipe brings. Nothing larger is read, so that neither a
 // huge file nor an endless device can fill the memory.
 std::string readSettingsFile(const std::string& file)
@@ -45,19 +33,12 @@ std::string readSettingsFile(const std::string& file)
         throw unusableSettings(file, "it can't be read");
 
     // One byte more than the bound tells a file that is too large, or grew as it was read.
-    std::string text(kLongestSettingsFile + 1, '\0');
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const ssize_t read = ::read(opened.descriptor, &text[length], text.size() - length);
-        if (read == 0)
-            break;
-        if (read < 0 && errno != EINTR)
-            throw unusableSettings(file, "it can't be read");
-        length += read > 0 ? static_cast<std::size_t>(read) : 0;
-    }
-    if (length > kLongestSettingsFile)
+    int error = 0;
+    std::string text = readAtMost(opened, kLongestSettingsFile + 1, error);
+    if (error != 0)
+        throw unusableSettings(file, "it can't be read");
+    if (text.size() > kLongestSettingsFile)
         throw unusableSettings(file, std::string("it is larger than ") + kLongestSettingsText);
-    text.resize(length);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/OruAes256.h"
 #include "Classes/OruGooglePlay.h"
 #include "Classes/OruUtils.h"
+#include "desktop/SmallFile.h"
 #include "engine/Application.h"
 #include "engine/Dialog.h"
 #include "engine/Store.h"
@@ -12,7 +13,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <random>
 #include <sstream>
@@ -25,6 +25,7 @@ namespace desktop {
 namespace {
 
 constexpr std::string_view kSavedGameKey = "standin_saved_game";
+constexpr std::size_t kLongestId = 256; // far more than an id takes
 
 struct Board {
     Leaderboard leaderboard;
@@ -180,22 +181,11 @@ int openPlayerId(const std::filesystem::path& file)
 // read is the player's all the same, so it is not replaced.
 std::string readPlayerId(const std::filesystem::path& file)
 {
-    const int descriptor = openPlayerId(file);
-    if (descriptor < 0)
+    const OpenFile opened(openPlayerId(file));
+    if (opened.descriptor < 0)
         return {};
     int error = 0;
-    std::string text;
-    std::array<char, 256> buffer{}; // far more than an id takes
-    while (error == 0 && text.size() < buffer.size()) {
-        const ssize_t count = read(descriptor, buffer.data(), buffer.size());
-        if (count > 0)
-            text.append(buffer.data(), static_cast<std::size_t>(count));
-        else if (count == 0)
-            break;
-        else if (errno != EINTR)
-            error = errno;
-    }
-    close(descriptor);
+    const std::string text = readAtMost(opened, kLongestId, error);
     if (error != 0)
         refuseToRead(file, readingError(error));
     std::string id;
