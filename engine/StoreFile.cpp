@@ -125,9 +125,7 @@ Store::Values StoreFile::open()
         refuseFailure();
     // SQLite would read a save that it may not write, and leave its log and its index beside it
     // for every later start to stumble on.
-    if (sqlite3_db_readonly(database, "main") == 1)
-        refuseUnwritable();
-    if (isAnyFileUnwritable())
+    if (sqlite3_db_readonly(database, "main") == 1 || isAnyFileUnwritable())
         refuseUnwritable();
 
     sqlite3_busy_timeout(database, kLongestWaitAtStartMs);

@@ -96,14 +96,12 @@ void Window::run(Engine& engine, const std::atomic<bool>& stop)
     std::chrono::time_point<SteadyClock, Seconds> nextFrame = lastFrame;
     SDL_Event event;
     // The game is held only between the calls that may wait on the display.
-    const auto handleHeld = [&] {
-        const std::lock_guard atWork(engine.gameAtWork());
-        handle(event, engine);
-    };
     while (!closed_ && !stop && !engine.hasQuit()) {
         if (engine.isInBackground()) {
-            if (SDL_WaitEventTimeout(&event, kBackgroundNapMs) != 0)
-                handleHeld();
+            if (SDL_WaitEventTimeout(&event, kBackgroundNapMs) != 0) {
+                const std::lock_guard atWork(engine.gameAtWork());
+                handle(event, engine);
+            }
             lastFrame = SteadyClock::now();
             continue;
         }
