@@ -1,5 +1,7 @@
 #include "engine/DataFolder.h"
 
+#include "engine/Links.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -13,6 +15,9 @@ namespace engine {
 DataFolder::DataFolder(const std::filesystem::path& path) : path_(std::filesystem::absolute(path))
 {
     const std::string unusable = "cannot use the data folder " + path_.string();
+    // A folder would be made where the link leads, as on a drive that is not mounted.
+    if (const auto broken = brokenLink(path_))
+        throw std::runtime_error(unusable + ": " + *broken);
     if (std::error_code error; !std::filesystem::create_directories(path_, error) && error)
         throw std::system_error(error, unusable);
 
