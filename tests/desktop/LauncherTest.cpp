@@ -48,12 +48,12 @@ protected:
                    const std::string& program = builtProgram("rokuzane"),
                    const Words& asUser = {}) const
     {
-        return Process(asUser +
-                       Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
-                             "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-                             "XDG_DATA_HOME=" + home.path(),
-                             "LSAN_OPTIONS=suppressions=" + home / "known-leaks"} +
-                       environment + Words{program} + options);
+        return Process(
+            asUser +
+            Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                  "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path(),
+                  "LSAN_OPTIONS=print_suppressions=0:suppressions=" + home / "known-leaks"} +
+            environment + Words{program} + options);
     }
 
     // Root may read and write any file, so a test that runs as root plays as nobody, in a data
@@ -568,7 +568,9 @@ TEST_F(LauncherTest, ADisplayWhoseWindowsHaveNoPixelsToWriteShowsThePictureOrSay
 {
     {
         const playtest::VirtualDisplay deepColour({1280, 800}, 30);
-        Process game = launch({}, {deepColour.variable()});
+        // Mesa's OpenGL, unloaded as the window goes, leaves blocks behind it that the leak checker
+        // can no longer tell as its own; soak window checks this way with the libraries kept.
+        Process game = launch({}, {"LSAN_OPTIONS=detect_leaks=0", deepColour.variable()});
         EXPECT_TRUE(eventually([&] { return !deepColour.isBlank() || game.hasEnded(); }))
             << "the window stayed black";
         game.signal(SIGTERM);
