@@ -48,12 +48,12 @@ protected:
                    const std::string& program = builtProgram("rokuzane"),
                    const Words& asUser = {}) const
     {
-        return Process(asUser +
-                       Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
-                             "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-                             "XDG_DATA_HOME=" + home.path(),
-                             "LSAN_OPTIONS=suppressions=" + home / "known-leaks"} +
-                       environment + Words{program} + options);
+        return Process(
+            asUser +
+            Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                  "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path(),
+                  "LSAN_OPTIONS=print_suppressions=0:suppressions=" + home / "known-leaks"} +
+            environment + Words{program} + options);
     }
 
     // Root may read and write any file, so a test that runs as root plays as nobody, in a data
@@ -72,9 +72,10 @@ protected:
     static constexpr uid_t kNobody = 65534;
 
     void expectRefusal(const Words& options, const std::string& reason,
-                       const std::string& program = builtProgram("rokuzane")) const
+                       const std::string& program = builtProgram("rokuzane"),
+                       const Words& environment = {}) const
     {
-        Process game = launch(options, {}, program);
+        Process game = launch(options, environment, program);
         EXPECT_GT(game.wait(), 0) << reason;
         EXPECT_THAT(game.errors(), StartsWith("rokuzane: "));
         EXPECT_THAT(game.errors(), HasSubstr(reason));
@@ -690,6 +691,28 @@ TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinim
     game.signal(SIGINT);
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_THAT(game.errors(), HasSubstr("runs silent"));
+}
+
+// SDL gives the windows of some displays no pixels that the game could write. On one of 30 bits a
+// renderer draws the picture instead; where none opens either, as on one of 8 bits here, the player
+// is told so in a line, and the data folder stays as it was found.
+TEST_F(LauncherTest, ADisplayWhoseWindowsHaveNoPixelsToWriteShowsThePictureOrSaysWhyNot)
+{
+    {
+        const playtest::VirtualDisplay deepColour({1280, 800}, 30);
+        // Mesa's OpenGL, unloaded as the window goes, leaves blocks behind it that the leak checker
+        // can no longer tell as its own; soak window checks this way with the libraries kept.
+        Process game = launch({}, {"LSAN_OPTIONS=detect_leaks=0", deepColour.variable()});
+        EXPECT_TRUE(eventually([&] { return !deepColour.isBlank() || game.hasEnded(); }))
+            << "the window stayed black";
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+    }
+    std::filesystem::remove_all(dataDir);
+    const playtest::VirtualDisplay paletted({1280, 800}, 8);
+    expectRefusal({}, "cannot show the game on this display", builtProgram("rokuzane"),
+                  {paletted.variable()});
+    EXPECT_FALSE(std::filesystem::exists(dataDir));
 }
 
 } // namespace
