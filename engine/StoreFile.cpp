@@ -34,8 +34,9 @@ void bindText(sqlite3_stmt* statement, int parameter, const std::string& text)
     sqlite3_bind_text64(statement, parameter, text.data(), text.size(), nullptr, SQLITE_UTF8);
 }
 
-// How long a start waits for another program that holds the save, as one reading it. Play itself
-// never waits: a write that finds the save held is tried again in a later frame.
+// How long a start, or a close that the player asks for, waits for another program that holds the
+// save, as one reading it. Play itself never waits: a write that finds the save held is tried again
+// in a later frame.
 constexpr int kLongestWaitAtStartMs = 2000;
 
 const char* describe(StoreFile::DiskTrouble trouble)
@@ -128,7 +129,7 @@ Store::Values StoreFile::open()
     if (sqlite3_db_readonly(database, "main") == 1 || isAnyFileUnwritable())
         refuseUnwritable();
 
-    sqlite3_busy_timeout(database, kLongestWaitAtStartMs);
+    setWaitsForOthers(true);
     // Until the file has proved sound, even closing it must not write to it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (queryText("PRAGMA quick_check") != "ok")
@@ -146,7 +147,7 @@ Store::Values StoreFile::open()
         refuseFailure();
     upsert_ = prepare("INSERT OR REPLACE INTO entries VALUES (?, ?, ?)");
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    sqlite3_busy_timeout(database, 0);
+    setWaitsForOthers(false);
     return values;
 }
 
@@ -226,6 +227,11 @@ bool StoreFile::sync()
 {
     // A checkpoint syncs the log before it copies from it.
     return !durable_ || execute("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+void StoreFile::setWaitsForOthers(bool waits)
+{
+    sqlite3_busy_timeout(database_.get(), waits ? kLongestWaitAtStartMs : 0);
 }
 
 std::optional<StoreFile::DiskTrouble> StoreFile::diskTrouble() const
