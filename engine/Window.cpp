@@ -141,8 +141,10 @@ void Window::handle(const SDL_Event& event, Engine& engine)
     if (event.type == SDL_QUIT) {
         engine.askToClose();
         // The game may ask the player first, which a minimised window would not show.
-        if (!engine.hasQuit())
+        if (!engine.hasQuit() && engine.isInBackground()) {
+            SDL_ShowWindow(window_.get());
             SDL_RestoreWindow(window_.get());
+        }
     } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         renderer_->repaint(); // the GPU lost the frame's texture
     } else if (event.type == SDL_WINDOWEVENT) {

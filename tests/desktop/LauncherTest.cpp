@@ -1,6 +1,7 @@
 #include "engine/DataFolder.h"
 #include "tests/support/Connection.h"
 #include "tests/support/Files.h"
+#include "tests/support/Immutable.h"
 #include "tests/support/SmallDisk.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Process.h"
@@ -546,6 +547,39 @@ TEST_F(LauncherWindowTest, ASignalEndsTheGameWithinSecondsWhileItsDisplayDoesNot
 
     EXPECT_EQ(onDisk("k_ab"), gold);
     EXPECT_NE(playtest::Driver({.dataDir = dataDir}).get("k_ab"), std::nullopt);
+}
+
+// Made immutable alone, the save still lets its log take the game's writes, and only taking the
+// log in fails. The game finds that out within seconds, and its end says where the progress is.
+TEST_F(LauncherWindowTest, ASaveThatCannotBeChangedWhileItsLogCanEndsSayingWhereTheProgressIs)
+{
+    {
+        playtest::Driver rehearsal({.dataDir = dataDir});
+        playtest::prepareSave(playtest::Save::Late);
+        rehearsal.start();
+    }
+    if (!freezingStopsWrites(dataDir))
+        GTEST_SKIP() << "an immutable save can't be had here";
+    Process game = launch({}, {display.variable()});
+    ASSERT_TRUE(eventually([&] { return !display.gameWindow().empty(); })) << game.errors();
+    const auto goldAtStart = onDisk("k_ab");
+    ASSERT_TRUE(eventually([&] { return onDisk("k_ab") != goldAtStart || game.hasEnded(); }));
+
+    ASSERT_TRUE(setImmutable({saveFile}, true));
+    const auto goldFrozen = onDisk("k_ab");
+    EXPECT_TRUE(eventually([&] {
+        return game.errors().find("cannot write the save") != std::string::npos || game.hasEnded();
+    }));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(), HasSubstr("rokuzane: the latest progress is kept in " + saveFile +
+                                         "-wal, as the save beside it cannot be written now"));
+    const auto goldKept = onDisk("k_ab");
+    EXPECT_NE(goldKept, goldFrozen);
+
+    ASSERT_TRUE(setImmutable({saveFile}, false));
+    EXPECT_NE(playtest::Driver({.dataDir = dataDir}).get("k_ab"), std::nullopt);
+    EXPECT_EQ(onDisk("k_ab"), goldKept);
 }
 
 TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinimised)

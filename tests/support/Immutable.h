@@ -38,4 +38,3 @@ inline bool freezingStopsWrites(const std::string& folder)
     std::filesystem::remove(probe);
     return stops;
 }
-

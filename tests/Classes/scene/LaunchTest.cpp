@@ -143,8 +143,9 @@ protected:
         game.frame();
     }
 
-    const std::string keepsTrying = "\n\nセーブはこのまま試み続けます。\nセーブできれば、ここまでの\n"
-                                    "進み具合はすべて残ります。";
+    const std::string keepsTrying =
+        "\n\nセーブはこのまま試み続けます。\nセーブできれば、ここまでの\n"
+        "進み具合はすべて残ります。";
     const std::string held =
         "ほかのプログラムがセーブデータを\n使っているため、\nゲームをセーブできません。";
     const std::string full = "ディスクがいっぱいのため、\nゲームをセーブできません。";
