@@ -6,7 +6,9 @@
 #include "desktop/Device.h"
 #include "desktop/FolderAsFound.h"
 #include "desktop/StopWatchdog.h"
+#include "engine/Application.h"
 #include "engine/Renderer.h"
+#include "engine/Store.h"
 #include "engine/Window.h"
 
 #include <sys/stat.h>
@@ -17,7 +19,16 @@
 namespace {
 
 constexpr const char* kWindowTitle = "勇者ロクザネ";
-constexpr const char* kUnsaved = "the latest progress could not be saved";
+// What a close that could not write the save says of the game's latest progress.
+std::string unsaved()
+{
+    if (!engine::store().isKeptInLog())
+        return "the latest progress could not be saved";
+    return "the latest progress is kept in " +
+           engine::writablePath(std::string(engine::kSaveFile) + "-wal") +
+           ", as the save beside it cannot be written now; the next start takes it in once the "
+           "save can be written";
+}
 
 // The settings of the game are a file. A pipe or a device could hold up the start for good.
 void requireRegularFile(const std::string& settingsFile)
@@ -43,8 +54,9 @@ int play(const desktop::CommandLine& commandLine, bool wholeFrames,
     desktop::FolderAsFound folder(options.dataDir);
     desktop::Device device(options, desktop::SettingsFile(commandLine.settingsFile));
     // Until the window has gone too, which takes the display's answer.
-    const desktop::StopWatchdog watchdog(device.engine(), stopRequested,
-                                         commandLine.get_name() + ": " + kUnsaved);
+    const desktop::StopWatchdog watchdog(device.engine(), stopRequested, [&commandLine] {
+        return commandLine.get_name() + ": " + unsaved();
+    });
     engine::Window window(kWindowTitle, options.screenSize,
                           wholeFrames ? engine::Redraw::Whole : engine::Redraw::Changes);
     device.launchGame();
@@ -53,7 +65,7 @@ int play(const desktop::CommandLine& commandLine, bool wholeFrames,
     window.run(device.engine(), stopRequested);
     const std::lock_guard atWork(device.engine().gameAtWork());
     if (!device.engine().close())
-        throw std::runtime_error(kUnsaved);
+        throw std::runtime_error(unsaved());
     return EXIT_SUCCESS;
 }
 

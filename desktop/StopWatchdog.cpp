@@ -23,7 +23,7 @@ constexpr auto kGrace = 2s;
 } // namespace
 
 StopWatchdog::StopWatchdog(engine::Engine& engine, const std::atomic<bool>& stopRequested,
-                           std::string unsavedLine)
+                           std::function<std::string()> unsavedLine)
     : engine_(engine), stopRequested_(stopRequested), unsavedLine_(std::move(unsavedLine)),
       thread_([this] { watch(); })
 {}
@@ -56,7 +56,7 @@ void StopWatchdog::endTheProcess()
     const std::lock_guard game(engine_.gameAtWork());
     const bool saved = engine::store().commitAndSync();
     if (!saved)
-        std::fprintf(stderr, "%s\n", unsavedLine_.c_str());
+        std::fprintf(stderr, "%s\n", unsavedLine_().c_str());
     _exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,10 +18,10 @@ namespace desktop {
 
 class StopWatchdog {
 public:
-    // Watches from now until it goes, which is when the game has returned. `unsavedLine` goes to
-    // standard error when the game's latest progress can't be written.
+    // Watches from now until it goes, which is when the game has returned. What `unsavedLine`
+    // gives then goes to standard error when the game's latest progress can't be written.
     StopWatchdog(engine::Engine& engine, const std::atomic<bool>& stopRequested,
-                 std::string unsavedLine);
+                 std::function<std::string()> unsavedLine);
     StopWatchdog(const StopWatchdog&) = delete;
     StopWatchdog& operator=(const StopWatchdog&) = delete;
     ~StopWatchdog();
@@ -31,7 +32,7 @@ private:
 
     engine::Engine& engine_;
     const std::atomic<bool>& stopRequested_;
-    const std::string unsavedLine_;
+    const std::function<std::string()> unsavedLine_;
     std::mutex mutex_;
     std::condition_variable returned_;
     bool gameReturned_ = false;

@@ -31,12 +31,19 @@ public:
     // Saving has begun to fail. The store keeps trying with every frame and loses nothing
     // meanwhile; this is called again only once a write has gone through in between.
     virtual void onSavingFails(SaveTrouble /*trouble*/) {}
+    // The player asks to close while the save can't be written, and the latest progress would be
+    // lost. True when the game asks the player first, and then either calls `quitAnyway` or plays
+    // on; false closes at once.
+    virtual bool onClosingUnsaved(SaveTrouble /*trouble*/) { return false; }
 };
 
 // The time between frames; 1/60 s until set.
 void setFrameInterval(double seconds);
-// Goes to the background and ends the process once this frame is over.
+// Goes to the background and ends the process once this frame is over, as a close that the player
+// asks for: the game is asked first should the save not be written then.
 void quit();
+// The same, though the save can't be written.
+void quitAnyway();
 // Opens an http, https or market address outside the game; false for any other.
 bool openUrl(std::string_view url);
 // Runs `task` on the game thread at the start of the next frame. Any thread may call this.

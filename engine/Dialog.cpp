@@ -194,11 +194,14 @@ private:
 
 } // namespace
 
-void showDialog(std::string title, std::string text, std::vector<DialogButton> buttons)
+std::weak_ptr<Node> showDialog(std::string title, std::string text,
+                               std::vector<DialogButton> buttons)
 {
     stage().cancelTouches();
-    stage().overlay().addChild(
-        make<Dialog>(stage().visibleSize(), std::move(title), std::move(text), std::move(buttons)));
+    auto dialog =
+        make<Dialog>(stage().visibleSize(), std::move(title), std::move(text), std::move(buttons));
+    stage().overlay().addChild(dialog);
+    return dialog;
 }
 
 void showMessageBox(std::string text, std::string title)

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Node;
 
 struct DialogButton {
     std::string name; // of the button's node
@@ -14,8 +17,10 @@ struct DialogButton {
     std::function<void()> onPress{}; // called once the dialog has closed
 };
 
-// The buttons stand from left to right. The Back key presses the first.
-void showDialog(std::string title, std::string text, std::vector<DialogButton> buttons);
+// The buttons stand from left to right. The Back key presses the first. Gives the dialog, for a
+// caller that may take it away again.
+std::weak_ptr<Node> showDialog(std::string title, std::string text,
+                               std::vector<DialogButton> buttons);
 
 // A dialog with one button, named MESSAGE_OK.
 void showMessageBox(std::string text, std::string title);

@@ -99,6 +99,7 @@ struct Engine::State {
     std::string lastOpenedUrl;
     bool inBackground = false;
     bool wantsToQuit = false;
+    bool quitsAnyway = false;
     bool hasQuit = false;
     bool hasToldOfSaveTrouble = false;
 
@@ -176,6 +177,19 @@ bool Engine::close()
     return state_->store.commitAndSync();
 }
 
+void Engine::askToClose()
+{
+    State& game = *state_;
+    if (game.hasQuit)
+        return;
+    if (!game.quitsAnyway && game.application && !game.store.commitBeforeClose() &&
+        !game.store.isKeptInLog() && game.application->onClosingUnsaved(*game.store.trouble())) {
+        game.hasToldOfSaveTrouble = true; // the question tells it
+        return;
+    }
+    close();
+}
+
 void Engine::step(float seconds)
 {
     if (state_->inBackground)
@@ -187,8 +201,8 @@ void Engine::step(float seconds)
     state_->stage.step(seconds);
     state_->store.commit();
     state_->tellOfSaveTrouble();
-    if (state_->wantsToQuit)
-        close();
+    if (std::exchange(state_->wantsToQuit, false))
+        askToClose();
 }
 
 void Engine::runFor(double seconds)
@@ -267,6 +281,12 @@ void setFrameInterval(double seconds)
 void quit()
 {
     state().wantsToQuit = true;
+}
+
+void quitAnyway()
+{
+    state().quitsAnyway = true;
+    quit();
 }
 
 bool openUrl(std::string_view url)

@@ -44,6 +44,10 @@ public:
     bool isInBackground() const;
     // Goes to the background for good; false when the save could not be written.
     bool close();
+    // A close that the player asks for, by the window or in the game. Another program that holds
+    // the save is first given as long to let go as at the start; should the latest progress still
+    // be lost, the game may ask the player first, and play goes on meanwhile.
+    void askToClose();
 
     // One frame: posted tasks and HTTP answers, then actions and timers, then the change of scene,
     // the release of removed nodes and the store's commit. Drawing is up to the caller. No frame

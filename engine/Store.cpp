@@ -6,7 +6,11 @@
 namespace engine {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr std::chrono::milliseconds kTimeBetweenSyncs{500};
+// A sync costs the disk a moment, so play that asks for none has one this often.
+constexpr std::chrono::seconds kLongestUnsynced{5};
 
 } // namespace
 
@@ -90,7 +94,7 @@ void Store::flush()
 
 bool Store::commit()
 {
-    if (wantsSync_ && std::chrono::steady_clock::now() >= nextSync_)
+    if (isSyncDue())
         return commitAndSync();
     // Writes may well go on into the log while the sync that empties it fails, as on a full disk.
     return noteOutcome(writeChanges() && !syncFails_);
@@ -101,6 +105,16 @@ bool Store::commitAndSync()
     return noteOutcome(writeChanges() && sync());
 }
 
+bool Store::commitBeforeClose()
+{
+    if (!file_)
+        return commitAndSync();
+    file_->setWaitsForOthers(true);
+    const bool saved = commitAndSync();
+    file_->setWaitsForOthers(false);
+    return saved;
+}
+
 bool Store::writeChanges()
 {
     if (changed_.empty())
@@ -108,14 +122,25 @@ bool Store::writeChanges()
     if (!file_->write(changed_))
         return false;
     changed_.clear();
+    if (!unsyncedSince_)
+        unsyncedSince_ = SteadyClock::now();
     return true;
+}
+
+bool Store::isSyncDue() const
+{
+    const auto now = SteadyClock::now();
+    const bool isUnsyncedTooLong = unsyncedSince_ && now - *unsyncedSince_ >= kLongestUnsynced;
+    return (wantsSync_ || isUnsyncedTooLong) && now >= nextSync_;
 }
 
 bool Store::sync()
 {
     syncFails_ = file_ && !file_->sync();
     wantsSync_ = syncFails_;
-    nextSync_ = std::chrono::steady_clock::now() + kTimeBetweenSyncs;
+    if (!syncFails_)
+        unsyncedSince_.reset();
+    nextSync_ = SteadyClock::now() + kTimeBetweenSyncs;
     return !wantsSync_;
 }
 

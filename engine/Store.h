@@ -49,7 +49,8 @@ public:
     void share();
 
     // Has this frame's commit synced to disk as well. Flushes in quick succession, as under a held
-    // button, share one sync a moment later.
+    // button, share one sync a moment later. Writes that no flush asks for are synced within
+    // seconds all the same, so that a save that no longer takes in its log is found out in play.
     void flush();
 
     // For the engine: the end of a frame, and the last chance before the process may be ended.
@@ -57,13 +58,21 @@ public:
     // the next commit.
     bool commit();
     bool commitAndSync();
+    // The same, for a close that the player asks for: another program that holds the save is
+    // given as long to let go as at the start.
+    bool commitBeforeClose();
     // Why the writes fail, for as long as they do. Nothing of them is lost meanwhile.
     std::optional<SaveTrouble> trouble() const { return trouble_; }
+    // While every write is in the log beside the save and only the save fails to take it in: a
+    // process that ends then loses nothing, as the next start reads the log, and takes it in once
+    // the save can be written.
+    bool isKeptInLog() const { return trouble_ && changed_.empty(); }
 
 private:
     template <class T>
     const T* findAs(std::string_view key) const;
     bool writeChanges();
+    bool isSyncDue() const;
     bool sync();
     bool noteOutcome(bool succeeded);
 
@@ -71,6 +80,7 @@ private:
     Values values_;
     std::set<const Values::value_type*> changed_;
     std::chrono::steady_clock::time_point nextSync_;
+    std::optional<std::chrono::steady_clock::time_point> unsyncedSince_;
     bool wantsSync_ = false;
     bool syncFails_ = false;
     std::optional<SaveTrouble> trouble_;

@@ -38,8 +38,9 @@ void bindText(sqlite3_stmt* statement, int parameter, const std::string& text)
     sqlite3_bind_text64(statement, parameter, text.data(), text.size(), nullptr, SQLITE_UTF8);
 }
 
-// How long a start waits for another program that holds the save, as one reading it. Play itself
-// never waits: a write that finds the save held is tried again in a later frame.
+// How long a start, or a close that the player asks for, waits for another program that holds the
+// save, as one reading it. Play itself never waits: a write that finds the save held is tried again
+// in a later frame.
 constexpr int kLongestWaitAtStartMs = 2000;
 
 const char* describe(StoreFile::DiskTrouble trouble)
@@ -159,7 +160,7 @@ Store::Values StoreFile::open()
     if (sqlite3_db_readonly(database, "main") == 1 || isAnyFileUnwritable())
         refuseUnwritable();
 
-    sqlite3_busy_timeout(database, kLongestWaitAtStartMs);
+    setWaitsForOthers(true);
     // Until the file has proved sound, even closing it must not write to it; until the game plays,
     // a log that was there is not folded in, and the index beside it, which SQLite would make
     // anew, is kept in memory instead.
@@ -187,7 +188,7 @@ Store::Values StoreFile::open()
 bool StoreFile::prepareWrites()
 {
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    sqlite3_busy_timeout(database_.get(), 0);
+    setWaitsForOthers(false);
     sqlite3_stmt* upsert = nullptr;
     const bool prepared =
         execute(synchronous()) &&
@@ -322,6 +323,11 @@ bool StoreFile::sync()
     // A checkpoint syncs the log before it copies from it. Before the save is shared nothing has
     // been written, and the log is to stay as it was found.
     return !durable_ || !isShared_ || execute("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+void StoreFile::setWaitsForOthers(bool waits)
+{
+    sqlite3_busy_timeout(database_.get(), waits ? kLongestWaitAtStartMs : 0);
 }
 
 std::optional<StoreFile::DiskTrouble> StoreFile::diskTrouble() const

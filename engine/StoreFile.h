@@ -35,6 +35,9 @@ public:
     bool write(const std::set<const Store::Values::value_type*>& entries);
     // Makes what was written survive a loss of power too.
     bool sync();
+    // Whether a write waits for another program that holds the save as long as a start does, or,
+    // as in play, not at all.
+    void setWaitsForOthers(bool waits);
     const std::string& lastError() const { return lastError_; }
     // For the last call that failed.
     SaveTrouble trouble() const;

@@ -96,7 +96,7 @@ void Window::run(Engine& engine, const std::atomic<bool>& stop)
     std::chrono::time_point<SteadyClock, Seconds> nextFrame = lastFrame;
     SDL_Event event;
     // The game is held only between the calls that may wait on the display.
-    while (!closed_ && !stop && !engine.hasQuit()) {
+    while (!stop && !engine.hasQuit()) {
         if (engine.isInBackground()) {
             if (SDL_WaitEventTimeout(&event, kBackgroundNapMs) != 0) {
                 const std::lock_guard atWork(engine.gameAtWork());
@@ -139,7 +139,12 @@ void Window::present()
 void Window::handle(const SDL_Event& event, Engine& engine)
 {
     if (event.type == SDL_QUIT) {
-        closed_ = true;
+        engine.askToClose();
+        // The game may ask the player first, which a minimised window would not show.
+        if (!engine.hasQuit() && engine.isInBackground()) {
+            SDL_ShowWindow(window_.get());
+            SDL_RestoreWindow(window_.get());
+        }
     } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         renderer_->repaint(); // the GPU lost the frame's texture
     } else if (event.type == SDL_WINDOWEVENT) {

@@ -26,8 +26,8 @@ public:
            Scaler scaler = Scaler::Chosen);
     ~Window();
 
-    // Turns and draws frames, sleeping in between, until the game quits, the window is closed or
-    // `stop` is set, as a signal handler may do.
+    // Turns and draws frames, sleeping in between, until the game quits, which closing the window
+    // asks it to, or `stop` is set, as a signal handler may do.
     void run(Engine& engine, const std::atomic<bool>& stop);
 
     // The parts of a frame of `run` but the turn, for a check that turns the engine itself: the
@@ -52,7 +52,6 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<WindowRenderer> renderer_;
     bool fingerDown_ = false;
-    bool closed_ = false;
 };
 
 } // namespace engine

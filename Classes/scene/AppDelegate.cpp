@@ -53,6 +53,11 @@ constexpr SaveTroubleText kSaveTroubleTexts[] = {
     {SaveTrouble::Unknown, "게임을 저장할 수 없습니다."},
 };
 
+std::string_view causeText(SaveTrouble trouble)
+{
+    return std::ranges::find(kSaveTroubleTexts, trouble, &SaveTroubleText::trouble)->text;
+}
+
 // The numbers of a version without its trailing zeros, so that 1.2 equals 1.2.0.
 std::optional<std::vector<std::int64_t>> parseVersion(std::string_view text)
 {
@@ -135,15 +140,44 @@ void AppDelegate::onEnterForeground()
 
 void AppDelegate::onSavingFails(SaveTrouble trouble)
 {
-    if (isSaveTroubleShown_ || !toldSaveTroubles_.insert(trouble).second)
+    if (isSavingBoxShown_)
         return;
-    isSaveTroubleShown_ = true;
-    const auto cause = std::ranges::find(kSaveTroubleTexts, trouble, &SaveTroubleText::trouble);
-    showDialog(Language::Trans("오류발생"),
-               Language::Trans(cause->text) + "\n\n" +
-                   Language::Trans("게임은 계속 저장을 시도합니다. 저장되면 지금까지의 "
-                                   "진행은 모두 남습니다."),
-               {{"MESSAGE_OK", "OK", [this] { isSaveTroubleShown_ = false; }}});
+    showSavingBox(Language::Trans("오류발생"),
+                  Language::Trans(causeText(trouble)) + "\n\n" +
+                      Language::Trans("게임은 계속 저장을 시도합니다. 저장되면 지금까지의 "
+                                      "진행은 모두 남습니다."),
+                  {{"MESSAGE_OK", "OK"}});
+}
+
+bool AppDelegate::onClosingUnsaved(SaveTrouble trouble)
+{
+    if (isAskingToClose_)
+        return true;
+    if (const auto shown = savingBox_.lock())
+        shown->removeFromParent();
+    isAskingToClose_ = true;
+    showSavingBox(
+        Language::Trans("게임종료"),
+        Language::Trans(causeText(trouble)) + "\n\n" +
+            Language::Trans("지금 종료하면 최근 진행이 저장되지 않습니다. 계속 플레이하면 게임은 "
+                            "저장을 계속 시도합니다."),
+        {{"KEEP_PLAYING", Language::Trans("계속 플레이"), [this] { isAskingToClose_ = false; }},
+         {"QUIT_ANYWAY", Language::Trans("그래도 종료"), quitAnyway}});
+    return true;
+}
+
+void AppDelegate::showSavingBox(const std::string& title, const std::string& text,
+                                std::vector<DialogButton> buttons)
+{
+    isSavingBoxShown_ = true;
+    for (DialogButton& button : buttons) {
+        button.onPress = [this, then = std::move(button.onPress)] {
+            isSavingBoxShown_ = false;
+            if (then)
+                then();
+        };
+    }
+    savingBox_ = showDialog(title, text, std::move(buttons));
 }
 
 void AppDelegate::finishSplash()

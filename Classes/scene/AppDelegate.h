@@ -5,8 +5,9 @@
 
 #include "Classes/scene/LiveInstance.h"
 #include "engine/Application.h"
+#include "engine/Dialog.h"
 
-#include <set>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,12 @@ public:
     bool onLaunch() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
-    // Says in a message box what keeps the game from saving, and that it keeps trying: each cause
-    // once a launch, and none while the box of another is still up.
+    // Says in a message box what keeps the game from saving, and that it keeps trying: whenever
+    // saving that worked begins to fail, though never in a second box while one is up.
     void onSavingFails(engine::SaveTrouble trouble) override;
+    // Asks in a message box, in place of the one above, whether to play on while the game keeps
+    // trying or to quit all the same.
+    bool onClosingUnsaved(engine::SaveTrouble trouble) override;
 
     // Each replaces the running scene by a new game scene.
     void finishSplash();
@@ -42,7 +46,11 @@ public:
 
 private:
     void startServices() const;
+    void showSavingBox(const std::string& title, const std::string& text,
+                       std::vector<engine::DialogButton> buttons);
 
-    std::set<engine::SaveTrouble> toldSaveTroubles_;
-    bool isSaveTroubleShown_ = false;
+    // The one box about saving that may be up.
+    std::weak_ptr<engine::Node> savingBox_;
+    bool isSavingBoxShown_ = false;
+    bool isAskingToClose_ = false;
 };

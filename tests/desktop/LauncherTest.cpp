@@ -1,6 +1,7 @@
 #include "engine/DataFolder.h"
 #include "tests/support/Connection.h"
 #include "tests/support/Files.h"
+#include "tests/support/Immutable.h"
 #include "tests/support/SmallDisk.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Process.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -679,6 +681,96 @@ TEST_F(LauncherWindowTest, ASignalEndsTheGameWithinSecondsWhileItsDisplayDoesNot
 
     EXPECT_EQ(onDisk("k_ab"), gold);
     EXPECT_NE(playtest::Driver({.dataDir = dataDir}).get("k_ab"), std::nullopt);
+}
+
+// Quitting in the game while another program holds the save asks first, and plays on until the
+// player quits all the same. A program that lets go within the start's wait loses nothing.
+TEST_F(LauncherWindowTest, QuittingWhileAnotherProgramHoldsTheSaveAsksFirst)
+{
+    using namespace std::chrono_literals;
+    // The box that tells of the trouble, the quit popup's はい, and the question's button.
+    std::vector<engine::Vec2> places;
+    {
+        playtest::Driver rehearsal({.dataDir = dataDir});
+        playtest::prepareSave(playtest::Save::Late);
+        rehearsal.start();
+        Connection other(saveFile);
+        other.execute("BEGIN EXCLUSIVE");
+        rehearsal.frame();
+        for (const char* button : {"MESSAGE_OK", "QUIT", "QUIT_ANYWAY"}) {
+            if (places.size() == 1)
+                rehearsal.back();
+            places.push_back(rehearsal.button(button).centre);
+            rehearsal.tapWithinFrame(places.back());
+            rehearsal.frame();
+        }
+    }
+    std::optional<Connection> other;
+    std::jthread lettingGo;
+    // Held until the test lets go, or for as long as asked.
+    const auto quitWhileHeld = [&](Process& game, std::optional<std::chrono::seconds> heldFor) {
+        EXPECT_TRUE(eventually([&] { return !display.gameWindow().empty(); })) << game.errors();
+        const auto goldAtStart = onDisk("k_ab");
+        EXPECT_TRUE(eventually([&] { return onDisk("k_ab") != goldAtStart || game.hasEnded(); }));
+        other.emplace(saveFile);
+        other->execute("BEGIN EXCLUSIVE");
+        if (heldFor) {
+            lettingGo = std::jthread([&other, heldFor] {
+                std::this_thread::sleep_for(*heldFor);
+                other.reset();
+            });
+        }
+        std::this_thread::sleep_for(1s);
+        display.click(places[0]);
+        display.xdotool({"key", "Escape", "sleep", "0.5"});
+        display.click(places[1]);
+    };
+
+    Process asked = launch({}, {display.variable()});
+    quitWhileHeld(asked, std::nullopt);
+    std::this_thread::sleep_for(4s);
+    EXPECT_FALSE(asked.hasEnded()) << asked.errors();
+    display.click(places[2]);
+    EXPECT_EQ(asked.wait(), 1);
+    EXPECT_THAT(asked.errors(), HasSubstr("rokuzane: the latest progress could not be saved\n"));
+    other.reset();
+
+    Process waited = launch({}, {display.variable()});
+    quitWhileHeld(waited, 3s);
+    EXPECT_EQ(waited.wait(), 0) << waited.errors();
+}
+
+// Made immutable alone, the save still lets its log take the game's writes, and only taking the
+// log in fails. The game finds that out within seconds, and its end says where the progress is.
+TEST_F(LauncherWindowTest, ASaveThatCannotBeChangedWhileItsLogCanEndsSayingWhereTheProgressIs)
+{
+    {
+        playtest::Driver rehearsal({.dataDir = dataDir});
+        playtest::prepareSave(playtest::Save::Late);
+        rehearsal.start();
+    }
+    if (!freezingStopsWrites(dataDir))
+        GTEST_SKIP() << "an immutable save can't be had here";
+    Process game = launch({}, {display.variable()});
+    ASSERT_TRUE(eventually([&] { return !display.gameWindow().empty(); })) << game.errors();
+    const auto goldAtStart = onDisk("k_ab");
+    ASSERT_TRUE(eventually([&] { return onDisk("k_ab") != goldAtStart || game.hasEnded(); }));
+
+    ASSERT_TRUE(setImmutable({saveFile}, true));
+    const auto goldFrozen = onDisk("k_ab");
+    EXPECT_TRUE(eventually([&] {
+        return game.errors().find("cannot write the save") != std::string::npos || game.hasEnded();
+    }));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(), HasSubstr("rokuzane: the latest progress is kept in " + saveFile +
+                                         "-wal, as the save beside it cannot be written now"));
+    const auto goldKept = onDisk("k_ab");
+    EXPECT_NE(goldKept, goldFrozen);
+
+    ASSERT_TRUE(setImmutable({saveFile}, false));
+    EXPECT_NE(playtest::Driver({.dataDir = dataDir}).get("k_ab"), std::nullopt);
+    EXPECT_EQ(onDisk("k_ab"), goldKept);
 }
 
 TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinimised)

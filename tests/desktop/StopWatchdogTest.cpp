@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
     engine::Engine engine({.dataDir = dataDir, .simulated = false});
     const std::atomic<bool> stopRequested = true;
     std::unique_lock frame(engine.gameAtWork());
-    const desktop::StopWatchdog watchdog(engine, stopRequested, "the progress was lost");
+    const desktop::StopWatchdog watchdog(engine, stopRequested,
+                                         [] { return "the progress was lost"; });
     std::this_thread::sleep_for(4s);
     engine::store().setInt("gold", 42);
     frame.unlock();

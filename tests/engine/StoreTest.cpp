@@ -3,16 +3,14 @@
 #include "engine/Engine.h"
 #include "tests/support/Connection.h"
 #include "tests/support/Files.h"
+#include "tests/support/Immutable.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TinyApplication.h"
 #include "tools/playtest/TemporaryFolder.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <climits>
@@ -73,34 +71,6 @@ TEST_F(StoreTest, AKilledProcessKeepsWholeFramesOnly)
 
     const Engine engine(options);
     EXPECT_EQ(store().values(), (Store::Values{{"gems", 100}, {"pet", false}}));
-}
-
-// Makes files that not even root may change, or changes them back. False where that can't be had.
-bool setImmutable(const std::vector<std::string>& files, bool isImmutable)
-{
-    return std::ranges::all_of(files, [isImmutable](const std::string& file) {
-        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        int flags = 0;
-        bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-        close(descriptor);
-        return done;
-    });
-}
-
-// Whether a file made immutable can't be written any more through a descriptor that was opened
-// before, as on a disk; in memory it can.
-bool freezingStopsWrites(const std::string& folder)
-{
-    const std::string probe = folder + "/probe";
-    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    const bool isFrozen = setImmutable({probe}, true);
-    const bool stops = isFrozen && write(descriptor, "x", 1) < 0;
-    setImmutable({probe}, false);
-    close(descriptor);
-    std::filesystem::remove(probe);
-    return stops;
 }
 
 // Something that keeps the game from writing its save for a while.
@@ -177,6 +147,44 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
     unsetenv("SDL_AUDIODRIVER");
     if (!skipped.empty())
         GTEST_SKIP() << "faults that can't be had here: " << testing::PrintToString(skipped);
+}
+
+// Made immutable alone, the save still lets its log grow, and only the sync that takes the log in
+// fails. Play that asks for no sync finds that out within seconds all the same, and a close then
+// knows that the log keeps everything.
+TEST_F(StoreTest, ASaveThatNoLongerTakesInItsLogIsFoundOutInPlayAndLosesNothing)
+{
+    using namespace std::chrono_literals;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::create_directories(folder / "data");
+    if (!freezingStopsWrites(folder / "data"))
+        GTEST_SKIP() << "an immutable save can't be had here";
+    TinyApplication::Events events;
+    int gems = 0;
+    {
+        Engine engine(options);
+        engine.launch(std::make_unique<TinyApplication>(events));
+        store().setInt("gems", ++gems);
+        engine.runFor(0.1);
+        ASSERT_TRUE(setImmutable({saveFile}, true));
+        testing::internal::CaptureStderr();
+        const auto frozen = std::chrono::steady_clock::now();
+        while (events.size() == 1 && std::chrono::steady_clock::now() - frozen < 8s) {
+            store().setInt("gems", ++gems);
+            engine.step(1.0f / 60);
+            std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("cannot write the save, and will keep trying"));
+        EXPECT_TRUE(store().isKeptInLog());
+        EXPECT_FALSE(engine.close());
+    }
+    EXPECT_EQ(events, (TinyApplication::Events{"launch", "saving fails 2", "background"}));
+    EXPECT_TRUE(std::filesystem::exists(saveFile + "-wal"));
+    ASSERT_TRUE(setImmutable({saveFile}, false));
+    const Engine engine(options);
+    EXPECT_EQ(store().values(), (Store::Values{{"gems", gems}}));
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 // Another program that is reading the save as the game starts holds it up a moment, no more.

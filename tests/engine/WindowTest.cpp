@@ -52,6 +52,7 @@ protected:
         event.window.event = what;
         send(event);
     }
+    // Closing the window closes the game.
     void runAndClose()
     {
         send({SDL_QUIT});
@@ -73,7 +74,7 @@ TEST_F(WindowTest, TheLeftButtonOnThePictureIsTheFingerAndEscapeIsBack)
     release(SDLK_ESCAPE);
     release(SDLK_a);
     runAndClose();
-    EXPECT_THAT(events, ElementsAre("down 100 100", "up 700 1300", "back", "key"));
+    EXPECT_THAT(events, ElementsAre("down 100 100", "up 700 1300", "back", "key", "background"));
 }
 
 TEST_F(WindowTest, MinimisedIsInTheBackgroundAndDeafToInput)
@@ -84,7 +85,8 @@ TEST_F(WindowTest, MinimisedIsInTheBackgroundAndDeafToInput)
     change(SDL_WINDOWEVENT_RESTORED);
     mouse(SDL_MOUSEBUTTONUP, 237, 617);
     runAndClose();
-    EXPECT_THAT(events, ElementsAre("down 100 100", "cancel", "background", "foreground"));
+    EXPECT_THAT(events,
+                ElementsAre("down 100 100", "cancel", "background", "foreground", "background"));
 }
 
 // The window's renderer on its own window of the dummy display, which keeps its pixels in memory

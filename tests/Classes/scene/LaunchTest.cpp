@@ -8,6 +8,10 @@
 #include "tests/support/WatchedActivity.h"
 #include "tools/playtest/PageServer.h"
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 using engine::Store;
 using playtest::PageServer;
 using testing::Contains;
@@ -113,40 +117,111 @@ TEST_F(LaunchTest, TheServerSwitchesCouponsOnAndOff)
     }
 }
 
-// Another spell of a cause that was told, or a cause that comes while a box is up, adds no box,
-// since boxes over boxes darken the screen to black.
-TEST_F(LaunchTest, SavingThatFailsTellsEachCauseOnceASessionInOneBoxAtATime)
-{
+// Another program that holds the save, as it takes and lets go of it.
+class HeldSaveTest : public LaunchTest {
+protected:
+    void hold()
+    {
+        other.emplace(game.dataDir() + "/save.db");
+        other->execute("BEGIN EXCLUSIVE");
+        game.wait(1);
+    }
+    void letGo()
+    {
+        other.reset();
+        if (game.isRunning())
+            game.wait(1);
+    }
+    // The quit popup's はい, past the box that tells of the trouble, and the frame that ends.
+    void quitInTheGame()
+    {
+        if (hasButton("MESSAGE_OK"))
+            game.tap("MESSAGE_OK");
+        if (!hasButton("QUIT"))
+            game.back();
+        game.tapWithinFrame(game.button("QUIT").centre);
+        game.frame();
+    }
+
     const std::string keepsTrying =
         "\n\nセーブはこのまま試み続けます。\nセーブできれば、ここまでの\n"
         "進み具合はすべて残ります。";
     const std::string held =
-        "ほかのプログラムがセーブデータを\n使っているため、\nゲームをセーブできません。" +
-        keepsTrying;
-    const std::string full = "ディスクがいっぱいのため、\nゲームをセーブできません。" + keepsTrying;
-    const auto holdTheSave = [this] {
-        Connection other(game.dataDir() + "/save.db");
-        other.execute("BEGIN EXCLUSIVE");
-        game.wait(1);
-    };
+        "ほかのプログラムがセーブデータを\n使っているため、\nゲームをセーブできません。";
+    const std::string full = "ディスクがいっぱいのため、\nゲームをセーブできません。";
+    const std::string wouldBeLost = "\n\nいま終了すると、最新の\n進み具合はセーブされません。\n"
+                                    "プレイを続ければ、\nセーブを試み続けます。";
+    std::optional<Connection> other;
+};
+
+// Every spell of failing is told, but never in a second box while one is up, since boxes over
+// boxes darken the screen to black.
+TEST_F(HeldSaveTest, SavingThatFailsIsToldWheneverItBeginsAgainInOneBoxAtATime)
+{
     startAt(1, 1);
     for (int spell = 1; spell <= 3; ++spell) {
-        holdTheSave();
-        game.wait(1);
+        hold();
+        EXPECT_THAT(texts(), Contains(held + keepsTrying).Times(1)) << spell;
+        letGo();
+        if (spell == 2) {
+            hold();
+            AppDelegate::getInstance()->onSavingFails(engine::SaveTrouble::DiskFull);
+            letGo();
+            EXPECT_THAT(texts(), Contains("エラー").Times(1));
+            EXPECT_THAT(texts(), testing::Not(Contains(full + keepsTrying)));
+        }
+        game.tap("MESSAGE_OK");
+        EXPECT_FALSE(hasButton("MESSAGE_OK")) << spell;
     }
     AppDelegate::getInstance()->onSavingFails(engine::SaveTrouble::DiskFull);
-    EXPECT_THAT(texts(), Contains("エラー").Times(1));
-    EXPECT_THAT(texts(), Contains(held).Times(1));
-    game.tap("MESSAGE_OK");
-    EXPECT_FALSE(hasButton("MESSAGE_OK"));
+    EXPECT_THAT(texts(), Contains(full + keepsTrying).Times(1));
+}
 
-    holdTheSave();
+// Quitting while the save can't be written would lose what was played since: the player is asked
+// first, in place of the box that told it, and may play on while the game keeps trying.
+TEST_F(HeldSaveTest, QuittingWhileTheSaveIsHeldAsksFirstAndPlaysOnOrQuitsAsAnswered)
+{
+    startAt(1, 1);
+    hold();
+    ASSERT_TRUE(hasButton("MESSAGE_OK"));
+    game.engine().askToClose(); // as the window's close button does
+    game.frame();
+    game.engine().askToClose();
+    EXPECT_TRUE(game.isRunning());
     EXPECT_FALSE(hasButton("MESSAGE_OK"));
-    AppDelegate::getInstance()->onSavingFails(engine::SaveTrouble::DiskFull);
-    EXPECT_THAT(texts(), Contains(full).Times(1));
-    game.tap("MESSAGE_OK");
-    AppDelegate::getInstance()->onSavingFails(engine::SaveTrouble::DiskFull);
-    EXPECT_FALSE(hasButton("MESSAGE_OK"));
+    EXPECT_THAT(texts(), Contains("ゲーム終了").Times(1));
+    EXPECT_THAT(texts(), Contains(held + wouldBeLost).Times(1));
+
+    game.tap("KEEP_PLAYING");
+    game.wait(2);
+    EXPECT_TRUE(game.isRunning());
+    EXPECT_FALSE(hasButton("KEEP_PLAYING"));
+    EXPECT_FALSE(hasButton("MESSAGE_OK")); // the question told it
+
+    quitInTheGame();
+    EXPECT_TRUE(game.isRunning());
+    EXPECT_THAT(texts(), Contains("ゲーム終了").Times(2)); // the quit popup's and the question's
+    EXPECT_THAT(texts(), Contains(held + wouldBeLost).Times(1));
+    game.tap("QUIT_ANYWAY");
+    EXPECT_FALSE(game.isRunning());
+    EXPECT_FALSE(game.engine().close());
+
+    letGo();
+    EXPECT_TRUE(game.engine().close());
+}
+
+// A close waits for another program that holds the save as long as the start does.
+TEST_F(HeldSaveTest, AProgramThatLetsGoOfTheSaveWithinASecondLetsTheQuitSaveEverything)
+{
+    startAt(1, 1);
+    hold();
+    std::jthread lettingGo([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        other.reset();
+    });
+    quitInTheGame();
+    EXPECT_FALSE(game.isRunning());
+    EXPECT_TRUE(game.engine().close());
 }
 
 TEST_F(LaunchTest, TheTitleSavesNothingInTheBackground)
