@@ -1,5 +1,7 @@
 #include "desktop/ServerDatabase.h"
 
+#include "engine/PrivateFiles.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -8,6 +10,7 @@ namespace desktop {
 namespace {
 
 constexpr char kFileName[] = "servers.db";
+constexpr char kInMemory[] = ":memory:";
 constexpr char kTables[] = R"(
     CREATE TABLE IF NOT EXISTS saves (
         player TEXT PRIMARY KEY, version INTEGER NOT NULL, document TEXT NOT NULL);
@@ -71,7 +74,7 @@ void ServerDatabase::Close::operator()(sqlite3* database) const
 }
 
 ServerDatabase::ServerDatabase(const std::filesystem::path& dataDir)
-    : file_(dataDir.empty() ? ":memory:" : (dataDir / kFileName).string())
+    : file_(dataDir.empty() ? kInMemory : (dataDir / kFileName).string())
 {}
 
 int ServerDatabase::save(const std::string& player, const std::string& document)
@@ -107,6 +110,9 @@ sqlite3* ServerDatabase::connection()
 {
     if (!connection_) {
         sqlite3* database = nullptr;
+        // SQLite gives its journal the file's own mode.
+        if (file_ != kInMemory)
+            engine::makePrivateFile(file_);
         const int result = sqlite3_open(file_.c_str(), &database);
         std::unique_ptr<sqlite3, Close> opened(database);
         check(database, result);

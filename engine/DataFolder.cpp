@@ -1,5 +1,7 @@
 #include "engine/DataFolder.h"
 
+#include "engine/PrivateFiles.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -13,8 +15,8 @@ namespace engine {
 DataFolder::DataFolder(const std::filesystem::path& path) : path_(std::filesystem::absolute(path))
 {
     const std::string unusable = "cannot use the data folder " + path_.string();
-    if (std::error_code error; !std::filesystem::create_directories(path_, error) && error)
-        throw std::system_error(error, unusable);
+    if (const int error = makePrivateFolders(path_))
+        throw std::system_error(error, std::generic_category(), unusable);
 
     descriptor_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0)

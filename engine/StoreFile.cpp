@@ -1,5 +1,7 @@
 #include "engine/StoreFile.h"
 
+#include "engine/PrivateFiles.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,8 +103,11 @@ Store::Values StoreFile::load()
             made.push_back(path_ + companion);
     }
     isNewFile_ = !isThere(path_);
-    if (isNewFile_)
+    if (isNewFile_) {
         made.push_back(path_);
+        // SQLite gives the files that it makes beside the save the save's own mode.
+        makePrivateFile(path_);
+    }
     try {
         return open();
     } catch (const std::runtime_error&) {
