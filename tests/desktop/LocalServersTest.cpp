@@ -5,6 +5,7 @@
 #include "desktop/Cipher.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "tests/support/Files.h"
 #include "tools/playtest/TemporaryFolder.h"
 
 #include <arpa/inet.h>
@@ -634,6 +635,64 @@ TEST_F(LocalServersTest, StrangersNeverPushOutARequestOfTheGamesOnItsWay)
     std::this_thread::sleep_for(200ms); // for the servers to take them all
     game.send(body.substr(10));
     EXPECT_THAT(game.receiveAll(), EndsWith(R"({"_success":true,"_savever":1})"));
+}
+
+// Many players' ids over time, each with a save as large as a request may carry: the file keeps
+// the newest few, whatever their number, and only its player may read it.
+TEST_F(LocalServersTest, TheServersKeepTheLatestSavesOfAFewPlayersInAFileOfThePlayersOwn)
+{
+    umask(022); // as on most systems, where a file made without a mode of its own is read by all
+    const std::string document(900000, '7');
+    for (int player = 0; player < 12; ++player) {
+        EXPECT_EQ(save("id" + std::to_string(player), document),
+                  R"({"_success":true,"_savever":1})");
+        attend("id" + std::to_string(player));
+    }
+    EXPECT_EQ(save("id9", "latest"), R"({"_success":true,"_savever":2})");
+    const std::string file = folder / "servers.db";
+    EXPECT_EQ(modeOf(file), 0600U);
+    EXPECT_LT(std::filesystem::file_size(file), 6U << 20);
+    const auto holdsTheSave = [&document](const std::string& player) {
+        return get("/google_game/load/" + player).find(document) != std::string::npos;
+    };
+    for (const char* kept : {"id8", "id10", "id11"})
+        EXPECT_TRUE(holdsTheSave(kept)) << kept;
+    EXPECT_EQ(get("/google_game/load/id9"),
+              R"({"_success":true,"_savever":2,"_savedata":"latest"})");
+    for (const char* dropped : {"id0", "id7"})
+        EXPECT_EQ(get(std::string("/google_game/load/") + dropped), R"({"_success":false})");
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const auto countRows = [](void* rows, int, char** columns, char**) {
+        *static_cast<int*>(rows) = std::stoi(columns[0]);
+        return 0;
+    };
+    int rows = 0;
+    sqlite3_exec(database, "SELECT count(*) FROM attendance", countRows, &rows, nullptr);
+    sqlite3_close(database);
+    EXPECT_EQ(rows, 4);
+}
+
+// As an earlier version left it, after a flood of saves under new ids.
+TEST_F(LocalServersTest, AFileThatGrewWithoutBoundShrinksAtTheNextSave)
+{
+    const std::string file = folder / "servers.db";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database,
+                 "CREATE TABLE saves (player TEXT PRIMARY KEY, version INTEGER NOT NULL, "
+                 "document TEXT NOT NULL);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
+                 "INSERT INTO saves SELECT 'other' || i, 1, printf('%.900000c', 'o') FROM n",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    ASSERT_GT(std::filesystem::file_size(file), 25U << 20);
+
+    EXPECT_EQ(save("p", "mine"), R"({"_success":true,"_savever":1})");
+    EXPECT_LT(std::filesystem::file_size(file), 6U << 20);
+    EXPECT_EQ(get("/google_game/load/p"), R"({"_success":true,"_savever":1,"_savedata":"mine"})");
+    EXPECT_THAT(get("/google_game/load/other30"), HasSubstr(std::string(900000, 'o')));
 }
 
 TEST_F(LocalServersTest, AttendancePaysOncePerCalendarDayAndACycleRaisesTheVipLevel)
