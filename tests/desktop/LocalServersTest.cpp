@@ -594,9 +594,14 @@ TEST_F(LocalServersTest, OnlyACallerWhoKnowsTheLaunchsKeyIsHeard)
 TEST_F(LocalServersTest, StrangersHoldingEveryConnectionKeepOutNoneOfTheGamesRequests)
 {
     save("big", std::string(900000, 'b'));
-    const long peakBefore = std::max(megabytes("VmHWM"), megabytes("VmRSS"));
+    const long before = keptMegabytes();
+    long peak = before;
     std::atomic<bool> done = false;
     std::vector<std::jthread> strangers;
+    strangers.emplace_back([&peak, &done] {
+        for (; !done; std::this_thread::sleep_for(5ms))
+            peak = std::max(peak, keptMegabytes());
+    });
     strangers.emplace_back(refill, "GET /google_game/load/big HTTP/1.1\r\n\r\n", 128,
                            std::ref(done));
     const std::string largeSave =
@@ -608,14 +613,14 @@ TEST_F(LocalServersTest, StrangersHoldingEveryConnectionKeepOutNoneOfTheGamesReq
     std::this_thread::sleep_for(300ms); // for the strangers to crowd in
     for (int round = 0; round < 5; ++round) {
         const auto asked = Clock::now();
-        EXPECT_THAT(save("p", std::string(900000, '7')), HasSubstr(R"("_success":true)"))
+        EXPECT_THAT(save("p", std::string(100000, '7')), HasSubstr(R"("_success":true)"))
             << "round " << round;
         EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1") << "round " << round;
         EXPECT_LT(Clock::now() - asked, 3s);
     }
     done = true;
     strangers.clear();
-    EXPECT_LT(megabytes("VmHWM"), peakBefore + 20);
+    EXPECT_LT(peak, before + 8);
 }
 
 // The game's save is on its way when others open far more connections than the servers hold, each
