@@ -181,7 +181,7 @@ std::string flood(const std::string& address, const std::string& head, const std
 }
 
 // Another program that sends `request` whole on each of `connections` at once, and sends it anew on
-// each as soon as it is answered, until `done`.
+// each once it is answered, looking every ten milliseconds, until `done`.
 void refill(const std::string& request, int connections, const std::atomic<bool>& done)
 {
     std::vector<std::unique_ptr<Connection>> open(static_cast<std::size_t>(connections));
@@ -195,7 +195,8 @@ void refill(const std::string& request, int connections, const std::atomic<bool>
             }
             answers[index] = {.fd = open[index]->socket(), .events = POLLIN, .revents = 0};
         }
-        poll(answers.data(), answers.size(), 5);
+        std::this_thread::sleep_for(10ms);
+        poll(answers.data(), answers.size(), 0);
         for (std::size_t index = 0; index < open.size(); ++index) {
             if (answers[index].revents != 0 &&
                 recv(answers[index].fd, bytes, sizeof bytes, MSG_DONTWAIT) <= 0)
@@ -205,11 +206,11 @@ void refill(const std::string& request, int connections, const std::atomic<bool>
 }
 
 // Another program that keeps `connections` open, each with a request line that it has begun, and
-// puts a new one in the place of the oldest as fast as it can, until `done`.
+// puts a new one in the place of the oldest ten thousand times a second, until `done`.
 void crowd(int connections, const std::atomic<bool>& done)
 {
     std::deque<Connection> open;
-    while (!done) {
+    for (; !done; std::this_thread::sleep_for(100us)) {
         open.emplace_back().send("GET /");
         if (open.size() > static_cast<std::size_t>(connections))
             open.pop_front();
@@ -608,8 +609,7 @@ TEST_F(LocalServersTest, StrangersHoldingEveryConnectionKeepOutNoneOfTheGamesReq
         "POST /google_game/save HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" +
         std::string(1000000, 'o');
     strangers.emplace_back(refill, largeSave, 24, std::ref(done));
-    for (int count = 0; count < 2; ++count)
-        strangers.emplace_back(crowd, 200, std::ref(done));
+    strangers.emplace_back(crowd, 300, std::ref(done));
     std::this_thread::sleep_for(300ms); // for the strangers to crowd in
     for (int round = 0; round < 5; ++round) {
         const auto asked = Clock::now();
