@@ -44,6 +44,8 @@ public:
     // counts, so turning the clock back and forth earns nothing.
     Attendance attend(const std::string& player, int date);
 
+    const std::string& file() const { return file_; }
+
 private:
     struct Close {
         void operator()(sqlite3* database) const;

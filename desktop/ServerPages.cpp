@@ -1,6 +1,7 @@
 #include "desktop/ServerPages.h"
 
 #include "Classes/Json.h"
+#include "engine/Log.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -151,19 +152,37 @@ ServerPages::Answer ServerPages::save(const std::string& data)
     const std::string document = json::text(fields, "_savedata").value_or("");
     if (player.empty() || document.empty() || !json::integer(fields, "_savever"))
         return std::nullopt;
-    // The player has agreed to overwrite, so the version that the game holds has no say.
-    const int version = database_.save(player, document);
-    return Reply().flag("_success", true).number("_savever", version).finish();
+    try {
+        // The player has agreed to overwrite, so the version that the game holds has no say.
+        const int version = database_.save(player, document);
+        return Reply().flag("_success", true).number("_savever", version).finish();
+    } catch (const std::runtime_error& fault) {
+        return failure("keep", fault);
+    }
 }
 
 ServerPages::Answer ServerPages::load(const std::string& player)
 {
-    const auto save = database_.load(player);
+    std::optional<ServerDatabase::Save> save;
+    try {
+        save = database_.load(player);
+    } catch (const std::runtime_error& fault) {
+        return failure("read", fault);
+    }
     Reply reply;
     reply.flag("_success", save.has_value());
     if (save)
         reply.number("_savever", save->version).text("_savedata", save->document);
     return reply.finish();
+}
+
+// The game tells the player that the server failed, not his connection; the log tells why.
+std::string ServerPages::failure(const char* verb, const std::runtime_error& fault) const
+{
+    const std::string cause = database_.file() + ": " + fault.what();
+    engine::log(std::string("stand-in: the game server cannot ") + verb + " the cloud save in " +
+                cause);
+    return Reply().flag("_success", false).text("_error", cause).finish();
 }
 
 ServerPages::Answer ServerPages::daily(const std::string& data)

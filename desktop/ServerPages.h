@@ -7,6 +7,8 @@
 #include "desktop/ServerDatabase.h"
 #include "engine/Clock.h"
 
+#include <stdexcept>
+
 namespace desktop {
 
 class ServerPages {
@@ -25,6 +27,8 @@ public:
     Answer daily(const std::string& data);
 
 private:
+    std::string failure(const char* verb, const std::runtime_error& fault) const;
+
     ServerDatabase database_;
     Cipher cipher_;
     const engine::Clock& clock_;

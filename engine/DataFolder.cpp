@@ -1,5 +1,6 @@
 #include "engine/DataFolder.h"
 
+#include "engine/Links.h"
 #include "engine/PrivateFiles.h"
 
 #include <fcntl.h>
@@ -15,6 +16,9 @@ namespace engine {
 DataFolder::DataFolder(const std::filesystem::path& path) : path_(std::filesystem::absolute(path))
 {
     const std::string unusable = "cannot use the data folder " + path_.string();
+    // A folder would be made where the link leads, as on a drive that is not mounted.
+    if (const auto broken = brokenLink(path_))
+        throw std::runtime_error(unusable + ": " + *broken);
     if (const int error = makePrivateFolders(path_))
         throw std::system_error(error, std::generic_category(), unusable);
 

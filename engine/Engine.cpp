@@ -140,6 +140,7 @@ bool Engine::launch(std::unique_ptr<Application> application)
     if (!state_->simulated)
         state_->audio.openDevice();
     state_->application = std::move(application);
+    state_->store.share();
     return state_->application->onLaunch();
 }
 

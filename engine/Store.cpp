@@ -77,6 +77,12 @@ void Store::set(std::string_view key, Value value)
         changed_.insert(&*entry);
 }
 
+void Store::share()
+{
+    if (file_)
+        file_->share();
+}
+
 void Store::flush()
 {
     wantsSync_ = true;

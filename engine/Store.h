@@ -45,6 +45,9 @@ public:
     void setBool(std::string_view key, bool flag);
     void set(std::string_view key, Value value);
 
+    // The game plays: see StoreFile::share.
+    void share();
+
     // Has this frame's commit synced to disk as well. Flushes in quick succession, as under a held
     // button, share one sync a moment later.
     void flush();

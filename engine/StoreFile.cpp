@@ -1,8 +1,11 @@
 #include "engine/StoreFile.h"
 
+#include "engine/Links.h"
 #include "engine/PrivateFiles.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,11 +70,30 @@ bool isThere(const std::string& path)
     return lstat(path.c_str(), &status) == 0;
 }
 
-bool isDanglingLink(const std::string& path)
+// SQLite reads only a regular file, and follows no link to its log or its index. It would tell
+// anything else as a fault of the disk, or as a file that it cannot open.
+std::optional<std::string> notAFile(const std::string& path)
+{
+    if (auto broken = brokenLink(path))
+        return broken;
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        std::error_code unread;
+        return "it is a link to " + std::filesystem::read_symlink(path, unread).string() +
+               ", which is not a regular file";
+    }
+    return "it is not a regular file";
+}
+
+std::optional<std::string> companionNotAFile(const std::string& path)
 {
     struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
-           stat(path.c_str(), &status) != 0 && errno == ENOENT;
+    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    return std::filesystem::path(path).filename().string() + " beside it is " +
+           (S_ISLNK(status.st_mode) ? "a link" : "not a regular file");
 }
 
 } // namespace
@@ -86,15 +108,18 @@ void StoreFile::Closer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
+StoreFile::Hold::~Hold()
+{
+    if (descriptor >= 0)
+        close(descriptor);
+}
+
 StoreFile::StoreFile(std::string path, bool durable) : path_(std::move(path)), durable_(durable) {}
 
 Store::Values StoreFile::load()
 {
-    // A new save would be made where the link leads, as on a drive that is not mounted: the
-    // player's save is not there for now, not gone.
-    if (isDanglingLink(path_))
-        refuse("it is a link to " + std::filesystem::read_symlink(path_).string() +
-               ", which is not there");
+    refuseIfNotAFile();
+    holdSave();
     // What was not there before is taken away again if the save is refused: a link that was
     // there is not taken for a file that the start made.
     std::vector<std::string> made;
@@ -102,6 +127,9 @@ Store::Values StoreFile::load()
         if (!isThere(path_ + companion))
             made.push_back(path_ + companion);
     }
+    // A log or an index that is there is kept as found until the game plays; else SQLite may
+    // make them as it always does, which proves that the disk has room for them.
+    isShared_ = made.size() == kCompanions.size();
     isNewFile_ = !isThere(path_);
     if (isNewFile_) {
         made.push_back(path_);
@@ -109,7 +137,9 @@ Store::Values StoreFile::load()
         makePrivateFile(path_);
     }
     try {
-        return open();
+        Store::Values values = open();
+        holdSave(); // a new one, now that it is there
+        return values;
     } catch (const std::runtime_error&) {
         upsert_.reset();
         database_.reset();
@@ -134,14 +164,18 @@ Store::Values StoreFile::open()
         refuseUnwritable();
 
     sqlite3_busy_timeout(database, kLongestWaitAtStartMs);
-    // Until the file has proved sound, even closing it must not write to it.
+    // Until the file has proved sound, even closing it must not write to it; until the game plays,
+    // a log that was there is not folded in, and the index beside it, which SQLite would make
+    // anew, is kept in memory instead.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (!isShared_ && !execute("PRAGMA locking_mode = EXCLUSIVE"))
+        refuseFailure();
     if (queryText("PRAGMA quick_check") != "ok")
         refuse("it is damaged");
     const bool isEmpty = queryText("SELECT count(*) FROM sqlite_schema") == "0";
     Store::Values values = isEmpty ? Store::Values{} : readEntries();
 
-    if (!execute(durable_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF"))
+    if (!execute(synchronous()))
         refuseFailure();
     // A save that is only read keeps its journal: the game may yet refuse it. A new one is made
     // whole at once, in the file itself, which proves that the disk takes it.
@@ -149,10 +183,68 @@ Store::Values StoreFile::open()
     if (isEmpty &&
         (!turnToWal() || !execute(kCreateTable) || !execute("PRAGMA wal_checkpoint(TRUNCATE)")))
         refuseFailure();
-    upsert_ = prepare("INSERT OR REPLACE INTO entries VALUES (?, ?, ?)");
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    sqlite3_busy_timeout(database, 0);
+    if (isShared_ && !prepareWrites())
+        refuseFailure();
     return values;
+}
+
+bool StoreFile::prepareWrites()
+{
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(database_.get(), 0);
+    sqlite3_stmt* upsert = nullptr;
+    const bool prepared =
+        execute(synchronous()) &&
+        check(sqlite3_prepare_v2(database_.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?, ?)",
+                                 -1, &upsert, nullptr),
+              SQLITE_OK);
+    upsert_.reset(upsert);
+    return prepared;
+}
+
+const char* StoreFile::synchronous() const
+{
+    return durable_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF";
+}
+
+void StoreFile::refuseIfNotAFile() const
+{
+    if (const auto reason = notAFile(path_))
+        refuse(*reason);
+    for (const char* companion : kCompanions) {
+        if (const auto reason = companionNotAFile(path_ + companion))
+            refuse(*reason);
+    }
+}
+
+// A file that can't be opened to be held is left for SQLite to refuse, in words of its own.
+void StoreFile::holdSave()
+{
+    if (hold_.descriptor >= 0)
+        return;
+    const int descriptor = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        throw std::runtime_error("cannot use the save " + path_ +
+                                 ": it is in use by another instance");
+    }
+    hold_.descriptor = descriptor;
+}
+
+// Opened again, as one of many, since a connection that held the save alone can't let go of it.
+bool StoreFile::share()
+{
+    if (isShared_)
+        return true;
+    upsert_.reset();
+    database_.reset();
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    database_.reset(database);
+    isShared_ = check(opened, SQLITE_OK) && prepareWrites();
+    return isShared_;
 }
 
 bool StoreFile::turnToWal()
@@ -199,6 +291,8 @@ bool StoreFile::write(const std::set<const Store::Values::value_type*>& entries)
     const auto writeOne = [this](const auto* entry) {
         return writeEntry(entry->first, entry->second);
     };
+    if (!share())
+        return false;
     // Should the log not be had yet, the write goes through the old journal, as safely.
     turnToWal();
     if (execute("BEGIN IMMEDIATE") && std::ranges::all_of(entries, writeOne) && execute("COMMIT"))
@@ -229,8 +323,9 @@ bool StoreFile::writeEntry(const std::string& key, const Store::Value& value)
 
 bool StoreFile::sync()
 {
-    // A checkpoint syncs the log before it copies from it.
-    return !durable_ || execute("PRAGMA wal_checkpoint(PASSIVE)");
+    // A checkpoint syncs the log before it copies from it. Before the save is shared nothing has
+    // been written, and the log is to stay as it was found.
+    return !durable_ || !isShared_ || execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 std::optional<StoreFile::DiskTrouble> StoreFile::diskTrouble() const

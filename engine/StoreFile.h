@@ -25,6 +25,12 @@ public:
     // disk is full, or the folder or the file can't be written, or the file may not be read.
     Store::Values load();
 
+    // Lets other programs read the save while the game plays, and its close fold the log into the
+    // save. Until then the save, its log and its index are only read, so that a start that fails
+    // leaves them byte for byte. The first write shares the save too. False when it can't be
+    // opened again; a later write tries again.
+    bool share();
+
     // Writes all of the entries or none.
     bool write(const std::set<const Store::Values::value_type*>& entries);
     // Makes what was written survive a loss of power too.
@@ -43,7 +49,22 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    // Holds the save itself for one instance of the game at a time: another data folder may lead
+    // to the same file through a link. Let go of only once SQLite has closed the file, since
+    // closing any descriptor of a file drops the locks that SQLite holds on it.
+    struct Hold {
+        Hold() = default;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+        int descriptor = -1;
+    };
+
     Store::Values open();
+    void holdSave();
+    void refuseIfNotAFile() const;
+    const char* synchronous() const;
+    bool prepareWrites();
     Store::Values readEntries();
     // The log is taken on at the first write, or when the file is made.
     bool turnToWal();
@@ -70,6 +91,8 @@ private:
     int lastSystemError_ = 0;
     bool isNewFile_ = false;
     bool isInWal_ = false;
+    bool isShared_ = false;
+    Hold hold_; // gone after the database
     std::unique_ptr<sqlite3, Closer> database_;
     Statement upsert_;
 };

@@ -19,7 +19,7 @@ class Engine;
 class Window {
 public:
     // Opens in the given shape, as large as suits the display. Throws std::runtime_error, with a
-    // line for the player, when there is none.
+    // line for the player, when there is none, or no way to draw on it.
     // Frames are drawn where they change, unless `redraw` asks for them whole, and scaled as
     // `scaler` says.
     Window(const std::string& title, Size shape, Redraw redraw = Redraw::Changes,

@@ -54,15 +54,32 @@ bool takesOurPixels(const SDL_Surface& screen)
            screen.pitch % static_cast<int>(sizeof(Pixel)) == 0 && !SDL_MUSTLOCK(&screen);
 }
 
+// The first of SDL's renderers that opens on the window, in SDL's order: OpenGL, in software where
+// there is no graphics device, comes before SDL's own, which needs the window's pixels too. Null
+// for none, with the reason that the first gave.
+SDL_Renderer* firstRendererThatOpens(SDL_Window& window, std::string& whyNot)
+{
+    for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(&window, driver, 0))
+            return renderer;
+        if (whyNot.empty())
+            whyNot = SDL_GetError();
+    }
+    return nullptr;
+}
+
 } // namespace
 
+// Draws through a renderer of SDL's, which scales the frame: the GPU's, or whichever opens where
+// the window has no pixels of its own that we can write.
 class WindowRenderer::Gpu {
 public:
-    explicit Gpu(SDL_Window& window)
-        : renderer_(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer)
-    {}
-
-    bool works() const { return renderer_ != nullptr; }
+    // Null for none.
+    static std::unique_ptr<Gpu> over(SDL_Renderer* renderer)
+    {
+        return renderer ? std::make_unique<Gpu>(*renderer) : nullptr;
+    }
+    explicit Gpu(SDL_Renderer& renderer) : renderer_(&renderer, SDL_DestroyRenderer) {}
 
     // The GPU scales the frame, so only the changed parts of the texture need to reach it. Anew,
     // the texture is made again and all of the frame goes into it, as after the GPU lost its
@@ -130,13 +147,14 @@ WindowRenderer::WindowRenderer(SDL_Window& window, Redraw redraw, Scaler scaler)
     : window_(window), renderer_(redraw)
 {
     if (scaler == Scaler::Gpu || (scaler == Scaler::Chosen && mayHaveGpu()))
-        gpu_ = std::make_unique<Gpu>(window);
-    if (scaler == Scaler::Gpu && !gpu_->works())
+        gpu_ = Gpu::over(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
+    if (scaler == Scaler::Gpu && !gpu_)
         throw std::runtime_error(std::string("no GPU renderer for the window: ") + SDL_GetError());
-    if (!gpu_ || !gpu_->works()) {
-        gpu_.reset();
+    if (!gpu_) {
         // Or SDL would put OpenGL behind the window's surface after all.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(&window))
+            drawThroughARenderer();
     }
 }
 
@@ -145,18 +163,36 @@ WindowRenderer::~WindowRenderer() = default;
 void WindowRenderer::present(const Stage& stage)
 {
     const Bitmap& frame = renderer_.draw(stage);
+    if (!gpu_ && !presentInSoftware(frame, stage.visibleSize()))
+        drawThroughARenderer();
     if (gpu_)
         gpu_->present(frame, renderer_.changed(), stage.visibleSize(), repaint_, watcher_);
-    else
-        presentInSoftware(frame, stage.visibleSize());
     repaint_ = false;
 }
 
-void WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
+// SDL has no pixel format for the windows of some displays, as of 30 bits or of 8, and so no
+// surface: a renderer draws them as a GPU does. Where none opens, the player is told why instead of
+// looking at a black window.
+void WindowRenderer::drawThroughARenderer()
+{
+    const std::string noSurface = SDL_GetError();
+    std::string noRenderer;
+    gpu_ = Gpu::over(firstRendererThatOpens(window_, noRenderer));
+    if (!gpu_) {
+        throw std::runtime_error("cannot show the game on this display: its windows have no pixels "
+                                 "that SDL can write (" +
+                                 noSurface + "), and no renderer opens on them (" + noRenderer +
+                                 ")");
+    }
+    repaint_ = true;
+}
+
+// False where the window has no surface.
+bool WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
 {
     SDL_Surface* screen = SDL_GetWindowSurface(&window_);
     if (!screen)
-        return;
+        return false;
     const SDL_Rect box = letterbox(picture, screen->w, screen->h);
     const Screen now{screen,
                      screen->pixels,
@@ -188,7 +224,7 @@ void WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
         if (scaled)
             SDL_BlitSurface(scaled.get(), nullptr, screen, &whole);
         hand(*screen, {});
-        return;
+        return true;
     }
     std::vector<SDL_Rect> parts;
     for (const PixelRect& changed : scaled_.changed().boxes()) {
@@ -201,6 +237,7 @@ void WindowRenderer::presentInSoftware(const Bitmap& frame, Size picture)
     }
     if (!parts.empty())
         hand(*screen, parts);
+    return true;
 }
 
 // No parts is all of the surface.

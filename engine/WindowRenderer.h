@@ -1,5 +1,5 @@
 // Shows the stage in a window, as large as fits in proportion: scaled by the GPU if there is one,
-// and else in software.
+// and else in software, or by a renderer where the window has no pixels that we can write.
 //
 // The window is handed only what changed, unless it lost its pixels: a new surface, a new size, an
 // expose or a GPU that lost its textures start its picture anew, from black and the whole frame.
@@ -20,7 +20,9 @@ struct SDL_Texture;
 namespace engine {
 
 // Who scales a window's picture: the GPU where the machine looks as if it had one, as a player's
-// window chooses, or else our own code; or always one of them, for tests and checks.
+// window chooses, or else our own code; or always one of them, for tests and checks. Our own code
+// needs the window's pixels: on a display whose windows SDL gives none, as one of 30 bits, a
+// renderer scales it as a GPU does, which is OpenGL in software where there is no graphics device.
 enum class Scaler { Chosen, Software, Gpu };
 
 // Sees what a window is handed, for a check that it shows the whole picture. The window draws the
@@ -30,19 +32,22 @@ public:
     virtual ~WindowWatcher() = default;
     // In software: these parts of the window's surface were just handed to the window.
     virtual void handed(const SDL_Surface& screen, std::span<const SDL_Rect> parts) = 0;
-    // By the GPU: the picture stands drawn from `frame`, the texture of the frame, and is about to
-    // be presented.
+    // By the GPU, or by a renderer where the window has no pixels of its own: the picture stands
+    // drawn from `frame`, the texture of the frame, and is about to be presented.
     virtual void drawn(SDL_Renderer& renderer, SDL_Texture& frame) = 0;
 };
 
 class WindowRenderer {
 public:
-    // Throws std::runtime_error when the GPU is asked for and SDL has no renderer for it.
+    // Throws std::runtime_error when the GPU is asked for and SDL has no renderer for it, and, with
+    // a line for the player, when the window has neither pixels that we can write nor a renderer.
     explicit WindowRenderer(SDL_Window& window, // which outlives it
                             Redraw redraw = Redraw::Changes, Scaler scaler = Scaler::Chosen);
     ~WindowRenderer();
 
-    // Never waits for the display's refresh, and hands the window only what changed.
+    // Never waits for the display's refresh, and hands the window only what changed. Throws
+    // std::runtime_error, as the constructor does, where the window loses its pixels for good and
+    // no renderer opens on it.
     void present(const Stage& stage);
     // The window lost its pixels, as when it is resized or uncovered, or the GPU its textures:
     // the next present starts the picture anew.
@@ -69,7 +74,8 @@ private:
         friend bool operator==(const Screen&, const Screen&) = default;
     };
 
-    void presentInSoftware(const Bitmap& frame, Size picture);
+    bool presentInSoftware(const Bitmap& frame, Size picture);
+    void drawThroughARenderer();
     void hand(SDL_Surface& screen, std::span<const SDL_Rect> parts);
 
     SDL_Window& window_;
@@ -78,7 +84,7 @@ private:
     Bitmap picture_; // where the window keeps its pixels otherwise
     Screen screen_;  // that was last drawn on
     bool repaint_ = true;
-    std::unique_ptr<Gpu> gpu_; // null without one
+    std::unique_ptr<Gpu> gpu_; // or a renderer in its stead; null without either
     WindowWatcher* watcher_ = nullptr;
 };
 

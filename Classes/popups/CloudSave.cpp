@@ -35,6 +35,14 @@ std::optional<int> savedVersion(const json::Value& answer)
                                                              : std::nullopt;
 }
 
+// A server may answer that it failed itself, naming the fault in "_error": neither the player's
+// connection nor a missing save is to blame then.
+bool isServerFault(const json::Value& answer)
+{
+    return !json::boolean(answer, "_success").value_or(true) &&
+           json::text(answer, "_error").has_value();
+}
+
 } // namespace
 
 void HelloWorld::showSavePopup()
@@ -104,9 +112,12 @@ void HelloWorld::HttpCloudLoadData(const HttpResponse& response, const std::stri
 
 void HelloWorld::setCloudSaveData(std::string_view answer)
 {
-    if (const auto version = savedVersion(json::parse(answer))) {
+    const auto members = json::parse(answer);
+    if (const auto version = savedVersion(members)) {
         StoreKey::kSaveVersion.setInt(*version);
         GameServer::tell("데이터 저장이 완료되었습니다.", "서버저장 완료");
+    } else if (isServerFault(members)) {
+        GameServer::tell("서버 오류로 데이터를 저장하지 못했습니다.", "저장 실패");
     }
 }
 
@@ -115,6 +126,10 @@ void HelloWorld::setCloudLoadData(std::string_view answer)
     const auto members = json::parse(answer);
     const auto version = savedVersion(members);
     const auto document = json::text(members, "_savedata");
+    if (isServerFault(members)) {
+        GameServer::tell("서버 오류로 데이터를 불러오지 못했습니다.", "불러오기 실패");
+        return;
+    }
     if (!version || !document || !DataManager::loadCloudData(true, *document)) {
         GameServer::tell("서버에 저장된 데이터가 없습니다.", "불러오기 실패");
         return;

@@ -49,12 +49,12 @@ protected:
                    const std::string& program = builtProgram("rokuzane"),
                    const Words& asUser = {}) const
     {
-        return Process(asUser +
-                       Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
-                             "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-                             "XDG_DATA_HOME=" + home.path(),
-                             "LSAN_OPTIONS=suppressions=" + home / "known-leaks"} +
-                       environment + Words{program} + options);
+        return Process(
+            asUser +
+            Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                  "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path(),
+                  "LSAN_OPTIONS=print_suppressions=0:suppressions=" + home / "known-leaks"} +
+            environment + Words{program} + options);
     }
 
     // Root may read and write any file, so a test that runs as root plays as nobody, in a data
@@ -73,9 +73,10 @@ protected:
     static constexpr uid_t kNobody = 65534;
 
     void expectRefusal(const Words& options, const std::string& reason,
-                       const std::string& program = builtProgram("rokuzane")) const
+                       const std::string& program = builtProgram("rokuzane"),
+                       const Words& environment = {}) const
     {
-        Process game = launch(options, {}, program);
+        Process game = launch(options, environment, program);
         EXPECT_GT(game.wait(), 0) << reason;
         EXPECT_THAT(game.errors(), StartsWith("rokuzane: "));
         EXPECT_THAT(game.errors(), HasSubstr(reason));
@@ -273,6 +274,138 @@ TEST_F(LauncherTest, AStartWithoutADisplayLeavesTheDataFolderAsItFoundIt)
     EXPECT_EQ(namesIn(dataDir), names);
     EXPECT_TRUE(readFile(saveFile) == save);
     EXPECT_EQ(readFile(dataDir + "/player-id"), id);
+}
+
+// A save, a log or an index that is no file, and a data folder that leads nowhere, are named as
+// such, where SQLite would tell a fault of the disk or a file that it cannot open.
+TEST_F(LauncherTest, WhatIsNoFileIsNamedAndLeftAlone)
+{
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    const std::string save = readFile(saveFile);
+    const std::string elsewhere = home / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    writeFile(elsewhere + "/file", "");
+    const std::string loop = dataDir + "/loop";
+    const std::string foldersLink = home / "link";
+    const std::string nowhere = home / "nowhere";
+    struct Case {
+        std::string made; // the link or the pipe
+        std::function<void()> make;
+        std::string said;
+    };
+    const auto unreadable = [this](const std::string& reason) {
+        return "cannot read the save " + saveFile + " (" + reason + "); it was left as it is";
+    };
+    const auto link = [](const std::string& target, const std::string& path) {
+        return [=] { std::filesystem::create_symlink(target, path); };
+    };
+    const Case cases[] = {
+        {saveFile, [this] { mkfifo(saveFile.c_str(), 0600); },
+         unreadable("it is not a regular file")},
+        {saveFile, link("/dev/null", saveFile),
+         unreadable("it is a link to /dev/null, which is not a regular file")},
+        {saveFile,
+         [&] {
+             std::filesystem::create_symlink(loop, saveFile);
+             std::filesystem::create_symlink(saveFile, loop);
+         },
+         unreadable("it is a link in a loop")},
+        {saveFile + "-wal", link(elsewhere + "/file", saveFile + "-wal"),
+         unreadable("save.db-wal beside it is a link")},
+        {saveFile + "-shm", link(elsewhere + "/file", saveFile + "-shm"),
+         unreadable("save.db-shm beside it is a link")},
+        {foldersLink, link(nowhere, foldersLink),
+         "cannot use the data folder " + foldersLink + ": it is a link to " + nowhere +
+             ", which is not there"},
+    };
+    for (const Case& fault : cases) {
+        const bool replacesSave = fault.made == saveFile;
+        if (replacesSave)
+            std::filesystem::rename(saveFile, home / "save.db");
+        fault.make();
+        const std::set<std::string> names = namesIn(dataDir);
+        struct stat before {};
+        ASSERT_EQ(lstat(fault.made.c_str(), &before), 0);
+
+        Process game = launch({"--data-dir", fault.made == foldersLink ? foldersLink : dataDir});
+        EXPECT_EQ(game.wait(), 1) << fault.said;
+        EXPECT_EQ(game.errors(), "rokuzane: " + fault.said + '\n');
+        EXPECT_EQ(namesIn(dataDir), names) << fault.said;
+        struct stat after {};
+        ASSERT_EQ(lstat(fault.made.c_str(), &after), 0);
+        EXPECT_EQ(std::tie(after.st_ino, after.st_mode), std::tie(before.st_ino, before.st_mode))
+            << fault.said;
+        EXPECT_FALSE(std::filesystem::exists(nowhere));
+
+        std::filesystem::remove(fault.made);
+        std::filesystem::remove(loop);
+        if (replacesSave)
+            std::filesystem::rename(home / "save.db", saveFile);
+        EXPECT_TRUE(readFile(saveFile) == save) << fault.said;
+    }
+}
+
+// Another data folder whose save is a link to the save of a game that runs, of either kind, and
+// whether that game found its save or made it.
+TEST_F(LauncherTest, ASecondGameOnTheSameSaveIsRefusedHoweverItReachesIt)
+{
+    const std::string other = home / "other";
+    const std::string linked = other + "/save.db";
+    using MakeLink = void (*)(const std::filesystem::path&, const std::filesystem::path&);
+    for (const MakeLink makeLink :
+         {MakeLink{std::filesystem::create_symlink}, MakeLink{std::filesystem::create_hard_link}}) {
+        for (const bool isFound : {true, false}) {
+            if (isFound)
+                playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+            const playtest::Driver first({.dataDir = dataDir});
+            std::filesystem::create_directory(other);
+            makeLink(saveFile, linked);
+            const std::string save = readFile(saveFile);
+
+            expectRefusal({"--data-dir", other},
+                          "cannot use the save " + linked + ": it is in use by another instance");
+            EXPECT_THAT(namesIn(other), testing::ElementsAre("save.db")) << isFound;
+            EXPECT_TRUE(readFile(saveFile) == save) << isFound;
+            std::filesystem::remove_all(other);
+            std::filesystem::remove_all(dataDir);
+        }
+    }
+}
+
+// A game that was killed leaves writes in the log that the save has not taken in yet, and the
+// index of the log. A start that fails leaves all three as it found them, and so the next finds
+// what the killed game wrote.
+TEST_F(LauncherTest, AStartThatFailsLeavesTheSaveItsLogAndItsIndexByteForByte)
+{
+    playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
+    const std::vector<std::string> files{"save.db", "save.db-wal", "save.db-shm"};
+    const std::string killed = home / "killed";
+    std::filesystem::create_directory(killed);
+    {
+        Connection game(saveFile);
+        game.execute("PRAGMA wal_autocheckpoint = 0");
+        game.execute("INSERT OR REPLACE INTO entries VALUES ('late', 1, 42)");
+        for (const std::string& name : files)
+            std::filesystem::copy_file(dataDir + "/" + name, killed + "/" + name);
+    }
+    writeFile(home / "key.json", R"({"cipherKey": "another0key0of0thirty0two0chars0"})");
+    struct Case {
+        Words options;
+        std::string reason;
+    };
+    for (const Case& fault : {Case{{}, "no display"},
+                              Case{{"--settings", home / "key.json"}, "another \"cipherKey\""}}) {
+        for (const std::string& name : files) {
+            std::filesystem::copy_file(killed + "/" + name, dataDir + "/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        expectRefusal(fault.options, fault.reason);
+        for (const std::string& name : files) {
+            EXPECT_TRUE(readFile(dataDir + "/" + name) == readFile(killed + "/" + name))
+                << name << " after " << fault.reason;
+        }
+    }
+    EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).getPlain("late"), engine::Store::Value(42));
 }
 
 TEST_F(LauncherTest, ANearlyFullDiskIsNamedAndLeftAsItWas)
@@ -592,6 +725,28 @@ TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinim
     game.signal(SIGINT);
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_THAT(game.errors(), HasSubstr("runs silent"));
+}
+
+// SDL gives the windows of some displays no pixels that the game could write. On one of 30 bits a
+// renderer draws the picture instead; where none opens either, as on one of 8 bits here, the player
+// is told so in a line, and the data folder stays as it was found.
+TEST_F(LauncherTest, ADisplayWhoseWindowsHaveNoPixelsToWriteShowsThePictureOrSaysWhyNot)
+{
+    {
+        const playtest::VirtualDisplay deepColour({1280, 800}, 30);
+        // Mesa's OpenGL, unloaded as the window goes, leaves blocks behind it that the leak checker
+        // can no longer tell as its own; soak window checks this way with the libraries kept.
+        Process game = launch({}, {"LSAN_OPTIONS=detect_leaks=0", deepColour.variable()});
+        EXPECT_TRUE(eventually([&] { return !deepColour.isBlank() || game.hasEnded(); }))
+            << "the window stayed black";
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+    }
+    std::filesystem::remove_all(dataDir);
+    const playtest::VirtualDisplay paletted({1280, 800}, 8);
+    expectRefusal({}, "cannot show the game on this display", builtProgram("rokuzane"),
+                  {paletted.variable()});
+    EXPECT_FALSE(std::filesystem::exists(dataDir));
 }
 
 } // namespace

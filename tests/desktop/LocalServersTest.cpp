@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "tests/support/Files.h"
+#include "tests/support/SmallDisk.h"
 #include "tools/playtest/TemporaryFolder.h"
 
 #include <arpa/inet.h>
@@ -382,10 +383,32 @@ TEST_F(LocalServersTest, BadRequestsAreRefusedAndChangeNothing)
     EXPECT_EQ(get("/google_game/load/p"), R"({"_success":true,"_savever":1,"_savedata":"kept"})");
 }
 
-TEST_F(LocalServersTest, ASaveThatCannotBeWrittenIsAnError)
+// Told as a fault of the server, with its cause, where an error status would be told to the
+// player as a fault of his connection.
+TEST_F(LocalServersTest, ACloudSaveThatTheServersCannotKeepOrReadIsTheirFault)
 {
-    std::ofstream(std::filesystem::path(folder.path()) / "servers.db") << "not a database";
-    EXPECT_EQ(save("p", "lost"), "500");
+    // Root may write any file, but not to a disk that is mounted read-only.
+    const std::string disk = folder / "disk";
+    std::filesystem::create_directory(disk);
+    const SmallDisk smallDisk(disk);
+    servers.emplace(disk);
+    const std::string file = disk + "/servers.db";
+    const auto fault = [&file](const std::string& cause) {
+        return R"({"_success":false,"_error":")" + file + ": " + cause + "\"}";
+    };
+    std::ofstream(file) << "not a database";
+    EXPECT_EQ(save("p", "lost"), fault("file is not a database"));
+    EXPECT_EQ(get("/google_game/load/p"), fault("file is not a database"));
+
+    std::filesystem::remove(file);
+    servers.emplace(disk);
+    EXPECT_EQ(save("p", "kept"), R"({"_success":true,"_savever":1})");
+    servers.reset();
+    smallDisk.isMounted() ? smallDisk.makeReadOnly()
+                          : std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    servers.emplace(disk);
+    EXPECT_EQ(save("p", "lost"), fault("attempt to write a readonly database"));
+    EXPECT_EQ(get("/google_game/load/p"), R"({"_success":true,"_savever":1,"_savedata":"kept"})");
 }
 
 TEST_F(LocalServersTest, CouponsAreAnsweredInCipherWithTheStampSent)

@@ -17,7 +17,7 @@ std::string whole(float number)
 } // namespace
 
 VirtualDisplay::VirtualDisplay(engine::Size size, int depth)
-    : size_(size), bytesPerPixel_(depth > 16 ? 4 : 2),
+    : size_(size), bytesPerPixel_(depth > 16 ? 4 : (depth + 7) / 8),
       server_({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-fbdir", frameBuffer_.path(),
                "-screen", "0",
                whole(size.width) + 'x' + whole(size.height) + 'x' + std::to_string(depth)})

@@ -11,8 +11,8 @@ namespace playtest {
 
 class VirtualDisplay {
 public:
-    // In pixels, of 24 bits or, as some displays have, of 16. Throws std::runtime_error when the
-    // server does not come up.
+    // In pixels, of 24 bits or, as some displays have, of 30, 16 or 8. Throws std::runtime_error
+    // when the server does not come up.
     explicit VirtualDisplay(engine::Size size, int depth = 24);
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

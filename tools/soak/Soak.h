@@ -25,7 +25,8 @@ std::vector<std::string> frameCourses();
 
 // Plays the late game in a real window on an X server of its own, resized, covered, unmapped and
 // mapped, and checks after every present that the window was handed the whole picture. The path
-// is "direct" (scaled into the window's pixels, on 24 bits), "copy" (on 16 bits) or "gpu".
+// is "direct" (scaled into the window's pixels, on 24 bits), "copy" (on 16 bits), "gpu", or "deep"
+// (on 30 bits, where the window has no pixels to write and a renderer draws it).
 bool runWindow(const Setup& setup, const std::string& path, int rounds);
 std::vector<std::string> windowPaths();
 

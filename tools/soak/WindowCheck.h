@@ -5,9 +5,9 @@
 // In software, what the window was handed is a copy of it built only from the parts of its surface
 // handed to it. Whenever SDL says that the window lost its pixels (a new size, an expose, an
 // unmap and map), the copy is filled with a colour that the game never shows, so that whatever is
-// not handed again shows up. The copy is compared in the window's own pixel format. By the GPU, it
-// is the renderer's own pixels, read back before they are presented, compared with the whole
-// redraw drawn into a texture of its own by the same renderer.
+// not handed again shows up. The copy is compared in the window's own pixel format. By the GPU, or
+// a renderer in its stead, it is the renderer's own pixels, read back before they are presented,
+// compared with the whole redraw drawn into a texture of its own by the same renderer.
 #pragma once
 
 #include "engine/Renderer.h"
@@ -38,7 +38,8 @@ public:
     // As a GPU may do: the frame's texture is filled with poison, and the window is told.
     void loseTextures();
 
-    // How the window draws, as seen: "direct", "copy" or "GPU", or empty before the first present.
+    // How the window draws, as seen: "direct", "copy" or "GPU" (through a renderer), or empty
+    // before the first present.
     const std::string& path() const { return path_; }
     std::uint64_t frames() const { return frames_; }
     std::uint64_t losses() const { return losses_; } // of the window's pixels

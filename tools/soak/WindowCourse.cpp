@@ -37,10 +37,13 @@ struct Path {
     Scaler scaler;
     std::string_view seen; // as the check tells it
 };
+// On a display of 30 bits the window has no pixels that our own code could write, and a renderer
+// draws it as a GPU does.
 const std::map<std::string, Path, std::less<>> kPaths = {
     {"direct", {24, Scaler::Software, "direct"}},
     {"copy", {16, Scaler::Software, "copy"}},
     {"gpu", {24, Scaler::Gpu, "GPU"}},
+    {"deep", {30, Scaler::Software, "GPU"}},
 };
 
 // The picture's width for a height, and its height for a width, as large as fits.
@@ -283,7 +286,7 @@ void sit(Sitting& sitting, const Path& path, int rounds)
         const auto count = static_cast<int>(std::size(kOperations));
         const Operation& operation =
             round < count ? kOperations[round] : trial.dice.pickByWeight(kOperations);
-        if (operation.make != loseTextures || path.scaler == Scaler::Gpu)
+        if (operation.make != loseTextures || path.seen == "GPU")
             operation.make(sitting);
         playAWhile(trial);
         if (round % kRoundsBetweenWaysOn == kRoundsBetweenWaysOn - 1) {

@@ -6,11 +6,23 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include <filesystem>
+
+namespace {
+
+// In the build that holds the program, as scripts/soak has them, and never in the tree.
+std::string shotsBesideTheProgram()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "soak";
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     std::uint64_t firstSeed = 1;
     int trials = 1;
-    std::string shotsDir = ".";
+    std::string shotsDir = shotsBesideTheProgram();
     int inputs = 2000;
     int kills = 20;
     int cases = 20;

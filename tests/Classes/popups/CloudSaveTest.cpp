@@ -1,6 +1,8 @@
 #include "Classes/Json.h"
 #include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "tests/Classes/popups/OnlineTest.h"
+#include "tests/support/Files.h"
 #include "tests/support/WatchedActivity.h"
 
 using namespace playtest;
@@ -13,6 +15,8 @@ constexpr char kSavePage[] = "/google_game/save";
 constexpr char kSaved[] = "データをサーバーに保存しました。";
 constexpr char kLoaded[] = "データを読み込みました。";
 constexpr char kNoData[] = "サーバーに保存された\nデータがありません。";
+constexpr char kNotSaved[] = "サーバーの不具合で\nデータを保存できませんでした。";
+constexpr char kNotLoaded[] = "サーバーの不具合で\nデータを読み込めませんでした。";
 
 class CloudSaveTest : public OnlineTest {
 protected:
@@ -141,6 +145,35 @@ TEST_F(CloudSaveTest, NoBadAnswerChangesTheGameOrTheVersion)
     EXPECT_EQ(saved("k_jkl"), "3");
     const std::string step = saved("k_ef");
     game.waitUntil([&] { return saved("k_ef") != step; }); // the hero fights on
+}
+
+// The stand-in servers' own records are damaged: neither the player's connection nor a missing
+// save is to blame. A server that answers only that it did not succeed is still told as before.
+TEST_F(CloudSaveTest, AServerThatFailsItselfIsToldAsSuch)
+{
+    prepare({{"k_cd", "5"}, {"k_jkl", "3"}});
+    startInMenu();
+    writeFile(engine::writablePath("servers.db"), "not a database");
+    confirm("CLOUDSAVE");
+    expectMessage(kNotSaved);
+    confirm("CLOUDLOAD");
+    expectMessage(kNotLoaded);
+
+    pointGameAt(server.address());
+    server.serve(kSavePage, R"({"_success":false,"_error":"full"})");
+    answerLoadWith(R"({"_success":false,"_error":"full"})");
+    confirm("CLOUDSAVE");
+    expectMessage(kNotSaved);
+    confirm("CLOUDLOAD");
+    expectMessage(kNotLoaded);
+    server.serve(kSavePage, R"({"_success":false})");
+    answerLoadWith(R"({"_success":false})");
+    confirm("CLOUDSAVE");
+    expectMessage("");
+    confirm("CLOUDLOAD");
+    expectMessage(kNoData);
+    EXPECT_EQ(saved("k_cd"), "5");
+    EXPECT_EQ(saved("k_jkl"), "3");
 }
 
 TEST_F(CloudSaveTest, ThePlayerIdIsOneSegmentOfTheAddress)
