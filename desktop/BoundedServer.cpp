@@ -43,6 +43,8 @@ const char* reason(int status)
     switch (static_cast<State>(status)) {
     case State::BadRequest:
         return "Bad Request";
+    case State::Forbidden:
+        return "Forbidden";
     case State::LengthRequired:
         return "Length Required";
     case State::BodyTooLarge:
@@ -87,8 +89,8 @@ int millisecondsUntil(std::optional<Clock::time_point> time)
 
 } // namespace
 
-BoundedServer::BoundedServer(const Bounds& bounds)
-    : bounds_(bounds), stopped_(eventfd(0, EFD_CLOEXEC))
+BoundedServer::BoundedServer(const Bounds& bounds, std::string key)
+    : bounds_(bounds), key_(std::move(key)), stopped_(eventfd(0, EFD_CLOEXEC))
 {
     if (stopped_ < 0)
         throw std::system_error(errno, std::generic_category(), "cannot make the servers' event");
@@ -213,7 +215,7 @@ bool BoundedServer::admit(std::vector<Caller>& waiting)
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         const auto now = Clock::now();
         waiting.push_back(
-            {socket, now, IncomingRequest(bounds_.request), 0, true, now + kLeastPace, 0});
+            {socket, now, IncomingRequest(bounds_.request, key_), 0, true, now + kLeastPace, 0});
     }
     return true;
 }
@@ -291,12 +293,21 @@ void BoundedServer::shareOutBodies(std::vector<Caller>& waiting, Clock::time_poi
     });
 }
 
-// Lets go the caller who has waited longest to send all of its request. One who sends promptly is
-// heard at the next look, before a flood of newer connections can take its place.
+// Lets go a caller who has been refused, or else one who has not shown the key yet, or else any: in
+// each case the one who has waited longest to send all of its request. So strangers never push out
+// a request of the server's own client that is on its way, and one who sends promptly is heard at
+// the next look, before a flood of newer connections can take its place.
 void BoundedServer::makeRoom(std::vector<Caller>& waiting)
 {
-    letGo(waiting.front());
-    waiting.erase(waiting.begin());
+    auto leaving = std::ranges::find_if(
+        waiting, [](const Caller& caller) { return !caller.request.isComing(); });
+    if (leaving == waiting.end())
+        leaving = std::ranges::find_if(
+            waiting, [](const Caller& caller) { return !caller.request.hasKey(); });
+    if (leaving == waiting.end())
+        leaving = waiting.begin();
+    letGo(*leaving);
+    waiting.erase(leaving);
 }
 
 void BoundedServer::handOver(Caller&& caller)

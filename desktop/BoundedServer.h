@@ -7,7 +7,8 @@
 // caller who has waited longest to send all of its request is let go to make room. Bodies are
 // read in the order their callers came, as far as a bound on the bytes held allows, and the rest
 // wait their turn; while they do, a caller whose body is read but who does not keep sending it is
-// let go.
+// let go. Only callers who put the server's key before their targets are heard: the others are
+// refused at their request lines, and are the first to go when room is needed.
 #pragma once
 
 #include "desktop/IncomingRequest.h"
@@ -38,7 +39,8 @@ public:
         IncomingRequest::Bounds request;
     };
 
-    explicit BoundedServer(const Bounds& bounds);
+    // `key` is a secret of the server's own client, as a part of its address.
+    BoundedServer(const Bounds& bounds, std::string key);
     BoundedServer(const BoundedServer&) = delete;
     BoundedServer& operator=(const BoundedServer&) = delete;
     ~BoundedServer() override;
@@ -81,6 +83,7 @@ private:
     void answer(Caller& caller);
 
     Bounds bounds_;
+    std::string key_;
     socket_t listener_ = -1;
     int stopped_;                             // an event that is set for good by `stopNow`
     std::atomic<std::size_t> handedOver_ = 0; // to the workers, and not closed yet

@@ -1,5 +1,7 @@
 #include "desktop/IncomingRequest.h"
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -24,6 +26,10 @@ std::string_view trimmed(std::string_view text)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+// The letters of a header's name. Neither a space nor anything else may stand before the colon.
+constexpr std::string_view kNameLetters = "!#$%&'*+-.^_`|~0123456789"
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 bool carriesBody(std::string_view requestLine)
 {
@@ -71,7 +77,9 @@ void IncomingRequest::endLine(std::size_t lineEnd)
         return;
     const std::size_t lineStart = std::exchange(lineStart_, lineEnd);
     const bool isRequestLine = lines_++ == 0;
-    if (!line.ends_with("\r\n") || (isRequestLine && line.size() == 2)) {
+    // A carriage return stands only at the end of a line.
+    if (!line.ends_with("\r\n") || line.find('\r') != line.size() - 2 ||
+        (isRequestLine && line.size() == 2)) {
         state_ = State::BadRequest;
         return;
     }
@@ -79,9 +87,27 @@ void IncomingRequest::endLine(std::size_t lineEnd)
     if (line.empty())
         endHead(lineEnd);
     else if (isRequestLine)
-        carriesBody_ = carriesBody(line);
+        readRequestLine(line);
     else
         readHeader(line, lineStart);
+}
+
+// The target begins with the key as a folder of its own, "/KEY/", which is taken out of it. The key
+// is compared in a time that tells nothing of how much of it was right.
+void IncomingRequest::readRequestLine(std::string_view line)
+{
+    carriesBody_ = carriesBody(line);
+    const std::size_t target = std::min(line.find(' '), line.size()) + 1;
+    const std::string folder = '/' + std::string(key_) + '/';
+    hasKey_ = !key_.empty() && line.size() >= target + folder.size() &&
+              CRYPTO_memcmp(line.data() + target, folder.data(), folder.size()) == 0;
+    if (!hasKey_) {
+        state_ = State::Forbidden;
+        return;
+    }
+    const std::size_t taken = folder.size() - 1;
+    bytes_.erase(target, taken);
+    lineStart_ -= taken;
 }
 
 // Refuses the head when the line being read, `length` long so far, or the head is too long.
@@ -101,6 +127,10 @@ void IncomingRequest::readHeader(std::string_view header, std::size_t lineStart)
     if (colon == std::string_view::npos)
         return;
     const std::string_view name = header.substr(0, colon);
+    if (name.empty() || name.find_first_not_of(kNameLetters) != std::string_view::npos) {
+        state_ = State::BadRequest;
+        return;
+    }
     const std::string_view value = trimmed(header.substr(colon + 1));
     if (sameLetters(name, "content-length"))
         readLength(value);

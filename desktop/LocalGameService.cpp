@@ -97,11 +97,11 @@ void appendLine(std::string& text, const std::string& line)
 }
 
 // The system's error of writing a new file with that text in it, or 0. A file of that name, or a
-// link, is not written through.
+// link, is not written through. Only the player may read it.
 int writeNewFile(const std::string& path, std::string_view text)
 {
     const int descriptor =
-        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
         return errno;
     int error = 0;

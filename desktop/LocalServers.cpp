@@ -4,7 +4,11 @@
 #include "desktop/BoundedServer.h"
 #include "desktop/ServerPages.h"
 
+#include <openssl/rand.h>
+
+#include <array>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace desktop {
@@ -37,6 +41,23 @@ constexpr BoundedServer::Bounds kBounds{
                 .longestHead = 16384,
                 .longestBody = kLongestBody},
 };
+
+// Made anew at each launch, and known only to the game, which puts it before every path that it
+// asks for: other programs, and other users of the machine, reach the servers' port all the same.
+// Neither logged nor shown.
+std::string newKey()
+{
+    std::array<unsigned char, 32> secret{};
+    if (RAND_bytes(secret.data(), static_cast<int>(secret.size())) != 1)
+        throw std::runtime_error("cannot make the key of the stand-in servers");
+    std::string key;
+    for (const unsigned char byte : secret) {
+        constexpr std::string_view kDigits = "0123456789abcdef";
+        key += kDigits[byte >> 4];
+        key += kDigits[byte & 0xf];
+    }
+    return key;
+}
 
 // The pages, for one worker at a time.
 class SharedPages {
@@ -121,7 +142,7 @@ void addRoutes(httplib::Server& server, SharedPages& shared)
 } // namespace
 
 // One thread takes the callers and reads what they ask, and a few answer. All of them sleep while
-// nobody calls.
+// nobody calls. Its address holds its key.
 class LocalServers::Listener {
 public:
     explicit Listener(const std::filesystem::path& dataDir)
@@ -144,12 +165,15 @@ public:
     // Empty when no port could be had: the game then plays on as it does offline.
     std::string address() const
     {
-        return port_ < 0 ? "" : std::string("http://") + kLoopback + ":" + std::to_string(port_);
+        return port_ < 0
+                   ? ""
+                   : std::string("http://") + kLoopback + ":" + std::to_string(port_) + "/" + key_;
     }
 
 private:
     SharedPages pages_;
-    BoundedServer server_{kBounds};
+    std::string key_ = newKey();
+    BoundedServer server_{kBounds, key_};
     int port_ = -1;
     std::thread thread_;
 };

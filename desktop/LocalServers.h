@@ -1,6 +1,7 @@
 // The stand-in for the game server and the in-app server: real HTTP on a free port of 127.0.0.1.
 // While it lives, it takes the place in the settings of whichever of the two is not set; with both
-// set it does not start.
+// set it does not start. It serves this launch of the game alone: the address that it puts in the
+// settings ends in a key made for the launch, and a request without it is refused.
 #pragma once
 
 #include <filesystem>

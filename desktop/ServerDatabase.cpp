@@ -1,13 +1,17 @@
 #include "desktop/ServerDatabase.h"
 
+#include "engine/PrivateFiles.h"
+
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace desktop {
 namespace {
 
 constexpr char kFileName[] = "servers.db";
+constexpr char kInMemory[] = ":memory:";
 constexpr char kTables[] = R"(
     CREATE TABLE IF NOT EXISTS saves (
         player TEXT PRIMARY KEY, version INTEGER NOT NULL, document TEXT NOT NULL);
@@ -71,15 +75,19 @@ void ServerDatabase::Close::operator()(sqlite3* database) const
 }
 
 ServerDatabase::ServerDatabase(const std::filesystem::path& dataDir)
-    : file_(dataDir.empty() ? ":memory:" : (dataDir / kFileName).string())
+    : file_(dataDir.empty() ? kInMemory : (dataDir / kFileName).string())
 {}
 
+// A save written anew takes the newest row, so the rows of the saves run in the order that they
+// were last written.
 int ServerDatabase::save(const std::string& player, const std::string& document)
 {
     const Query write(connection(),
-                      "INSERT INTO saves VALUES (?1, 1, ?2) "
-                      "ON CONFLICT (player) DO UPDATE SET version = version + 1, document = ?2",
+                      "INSERT OR REPLACE INTO saves VALUES (?1, "
+                      "coalesce((SELECT version FROM saves WHERE player = ?1), 0) + 1, ?2)",
                       player, document);
+    keepFewOthers("saves", player);
+    giveBackFreeRoom();
     return Query(connection(), "SELECT version FROM saves WHERE player = ?", player).integer(0);
 }
 
@@ -99,14 +107,40 @@ ServerDatabase::Attendance ServerDatabase::attend(const std::string& player, int
                       "WHERE date < ?2",
                       player, date);
     const bool counted = sqlite3_changes(connection()) > 0;
+    keepFewOthers("attendance", player);
     const Query read(connection(), "SELECT days FROM attendance WHERE player = ?", player);
     return {read.integer(0), counted};
+}
+
+// Of the players other than `player`, only those of the newest rows are kept.
+void ServerDatabase::keepFewOthers(std::string_view table, const std::string& player)
+{
+    const std::string others = std::string(table) + " WHERE player <> ?1";
+    const std::string sql = "DELETE FROM " + others + " AND rowid NOT IN (SELECT rowid FROM " +
+                            others + " ORDER BY rowid DESC LIMIT " +
+                            std::to_string(kPlayersKept - 1) + ")";
+    const Query drop(connection(), sql.c_str(), player);
+}
+
+// SQLite keeps the room of what it removes for what comes next. Far more than the saves that are
+// kept take, as an earlier version of the game let the file grow by every save under a new id, is
+// given back to the disk.
+void ServerDatabase::giveBackFreeRoom()
+{
+    constexpr std::int64_t kFreeRoomKept = 4 << 20;
+    const std::int64_t freePages = Query(connection(), "PRAGMA freelist_count").integer(0);
+    // Each query ends at once: VACUUM fails while a statement is open.
+    if (freePages * Query(connection(), "PRAGMA page_size").integer(0) > kFreeRoomKept)
+        check(connection(), sqlite3_exec(connection(), "VACUUM", nullptr, nullptr, nullptr));
 }
 
 sqlite3* ServerDatabase::connection()
 {
     if (!connection_) {
         sqlite3* database = nullptr;
+        // SQLite gives its journal the file's own mode.
+        if (file_ != kInMemory)
+            engine::makePrivateFile(file_);
         const int result = sqlite3_open(file_.c_str(), &database);
         std::unique_ptr<sqlite3, Close> opened(database);
         check(database, result);

@@ -1,6 +1,7 @@
 #include "engine/DataFolder.h"
 
 #include "engine/Links.h"
+#include "engine/PrivateFiles.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,8 +19,8 @@ DataFolder::DataFolder(const std::filesystem::path& path) : path_(std::filesyste
     // A folder would be made where the link leads, as on a drive that is not mounted.
     if (const auto broken = brokenLink(path_))
         throw std::runtime_error(unusable + ": " + *broken);
-    if (std::error_code error; !std::filesystem::create_directories(path_, error) && error)
-        throw std::system_error(error, unusable);
+    if (const int error = makePrivateFolders(path_))
+        throw std::system_error(error, std::generic_category(), unusable);
 
     descriptor_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0)

@@ -6,6 +6,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -313,6 +314,7 @@ void captureScreen(std::string_view fileName,
 {
     // Between two frames, so that the picture shows what the caller's frame has made of the scene.
     post([path = writablePath(fileName), onDone = std::move(onDone)] {
+        makePrivateFile(path);
         const bool succeeded = Renderer().savePng(stage(), path);
         if (onDone)
             onDone(succeeded, path);

@@ -1,6 +1,7 @@
 #include "engine/StoreFile.h"
 
 #include "engine/Links.h"
+#include "engine/PrivateFiles.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -131,8 +132,11 @@ Store::Values StoreFile::load()
     // make them as it always does, which proves that the disk has room for them.
     isShared_ = made.size() == kCompanions.size();
     isNewFile_ = !isThere(path_);
-    if (isNewFile_)
+    if (isNewFile_) {
         made.push_back(path_);
+        // SQLite gives the files that it makes beside the save the save's own mode.
+        makePrivateFile(path_);
+    }
     try {
         Store::Values values = open();
         holdSave(); // a new one, now that it is there

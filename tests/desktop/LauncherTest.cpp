@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <thread>
@@ -771,6 +772,39 @@ TEST_F(LauncherWindowTest, ASaveThatCannotBeChangedWhileItsLogCanEndsSayingWhere
     ASSERT_TRUE(setImmutable({saveFile}, false));
     EXPECT_NE(playtest::Driver({.dataDir = dataDir}).get("k_ab"), std::nullopt);
     EXPECT_EQ(onDisk("k_ab"), goldKept);
+}
+
+// However open the system's default, what a start makes only the player may read, and what was
+// there keeps the mode that the player gave it.
+TEST_F(LauncherWindowTest, WhatAStartMakesIsThePlayersAlone)
+{
+    umask(022); // as on most systems, where a file made without a mode of its own is read by all
+    const std::string above = home / "data";
+    const std::string folder = above + "/rokuzane";
+    const auto modesWhilePlaying = [&] {
+        Process game = launch({"--data-dir", folder}, {display.variable()});
+        EXPECT_TRUE(eventually([&] { return !display.gameWindow().empty() || game.hasEnded(); }));
+        std::map<std::string, unsigned> modes{{above, modeOf(above)}};
+        for (const std::string& name : namesIn(folder))
+            modes[name] = modeOf(folder + "/" + name);
+        modes[folder] = modeOf(folder);
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        return modes;
+    };
+    const std::map<std::string, unsigned> made{
+        {above, 0700},     {folder, 0700},        {"player-id", 0600},
+        {"save.db", 0600}, {"save.db-shm", 0600}, {"save.db-wal", 0600},
+    };
+    EXPECT_EQ(modesWhilePlaying(), made);
+
+    std::filesystem::permissions(folder, std::filesystem::perms(0750));
+    std::filesystem::permissions(folder + "/save.db", std::filesystem::perms(0640));
+    std::filesystem::permissions(folder + "/player-id", std::filesystem::perms(0644));
+    const auto found = modesWhilePlaying();
+    EXPECT_EQ(found.at(folder), 0750U);
+    EXPECT_EQ(found.at("save.db"), 0640U);
+    EXPECT_EQ(found.at("player-id"), 0644U);
 }
 
 TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinimised)

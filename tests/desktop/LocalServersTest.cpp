@@ -5,6 +5,7 @@
 #include "desktop/Cipher.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "tests/support/Files.h"
 #include "tests/support/SmallDisk.h"
 #include "tools/playtest/TemporaryFolder.h"
 
@@ -13,12 +14,15 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -38,10 +42,23 @@ constexpr int kDay = 24 * 60 * 60;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
+// Where the servers listen, without the key at the end of their address.
+std::string origin()
+{
+    const std::string& address = Settings::current().gameServer;
+    return address.substr(0, address.find('/', std::string_view("http://").size()));
+}
+
+// The target that the game asks for: the key, then the path.
+std::string keyed(const std::string& path)
+{
+    return Settings::current().gameServer.substr(origin().size()) + path;
+}
+
 // A connection to the servers of `address`, through which a test speaks as it likes.
 class Connection {
 public:
-    explicit Connection(const std::string& address)
+    explicit Connection(const std::string& address = origin())
     {
         sockaddr_in server{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
         server.sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)));
@@ -114,7 +131,7 @@ private:
     void dripUntilCut()
     {
         const auto start = Clock::now();
-        std::string line = "GET /google_game/couponnew/1.0.0 HTTP/1.1\r\n";
+        std::string line = "GET " + keyed("/google_game/couponnew/1.0.0") + " HTTP/1.1\r\n";
         for (int sent = 0; Clock::now() - start < 30s; ++sent) {
             connection_.send(line);
             line = "X-Line-" + std::to_string(sent) + ": still coming\r\n";
@@ -164,6 +181,43 @@ std::string flood(const std::string& address, const std::string& head, const std
     return std::string(answer, std::min<std::size_t>(12, read)).substr(9);
 }
 
+// Another program that sends `request` whole on each of `connections` at once, and sends it anew on
+// each once it is answered, looking every ten milliseconds, until `done`.
+void refill(const std::string& request, int connections, const std::atomic<bool>& done)
+{
+    std::vector<std::unique_ptr<Connection>> open(static_cast<std::size_t>(connections));
+    std::vector<pollfd> answers(open.size());
+    char bytes[65536];
+    while (!done) {
+        for (std::size_t index = 0; index < open.size(); ++index) {
+            if (!open[index]) {
+                open[index] = std::make_unique<Connection>();
+                open[index]->send(request);
+            }
+            answers[index] = {.fd = open[index]->socket(), .events = POLLIN, .revents = 0};
+        }
+        std::this_thread::sleep_for(10ms);
+        poll(answers.data(), answers.size(), 0);
+        for (std::size_t index = 0; index < open.size(); ++index) {
+            if (answers[index].revents != 0 &&
+                recv(answers[index].fd, bytes, sizeof bytes, MSG_DONTWAIT) <= 0)
+                open[index].reset();
+        }
+    }
+}
+
+// Another program that keeps `connections` open, each with a request line that it has begun, and
+// puts a new one in the place of the oldest ten thousand times a second, until `done`.
+void crowd(int connections, const std::atomic<bool>& done)
+{
+    std::deque<Connection> open;
+    for (; !done; std::this_thread::sleep_for(100us)) {
+        open.emplace_back().send("GET /");
+        if (open.size() > static_cast<std::size_t>(connections))
+            open.pop_front();
+    }
+}
+
 // What the system counts of this process's memory, in megabytes: "VmRSS" now, "VmHWM" at its peak.
 long megabytes(const std::string& field)
 {
@@ -206,15 +260,15 @@ protected:
 
     static std::string get(const std::string& path, const httplib::Headers& headers = {})
     {
-        httplib::Client client(Settings::current().gameServer);
+        httplib::Client client(origin());
         client.set_url_encode(false);
         client.set_read_timeout(30s); // as long as the game waits
-        return outcome(client.Get(path, headers));
+        return outcome(client.Get(keyed(path), headers));
     }
 
     static std::string post(const std::string& path, const httplib::Params& form)
     {
-        return outcome(httplib::Client(Settings::current().gameServer).Post(path, form));
+        return outcome(httplib::Client(origin()).Post(keyed(path), form));
     }
 
     static std::string save(const std::string& player, const std::string& document)
@@ -246,7 +300,7 @@ protected:
     static void expectAnswers(const std::vector<Flood>& floods)
     {
         constexpr std::size_t kCallers = 4;
-        const std::string address = Settings::current().gameServer;
+        const std::string address = origin();
         std::vector<std::string> answers(floods.size() * kCallers);
         std::vector<std::thread> callers;
         const auto start = Clock::now();
@@ -301,9 +355,10 @@ TEST_F(LocalServersTest, KeepsEachPlayersLastSaveAcrossRestarts)
 
 TEST_F(LocalServersTest, ACallerThatWaitsToBeToldSendsItsBodyAfterOneContinue)
 {
-    const Connection connection(Settings::current().gameServer);
+    const Connection connection;
     const std::string body = R"(_data={"_userid":"p","_savever":0,"_savedata":"x"})";
-    connection.send("POST /google_game/save HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " +
+    connection.send("POST " + keyed(kSave) +
+                    " HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " +
                     std::to_string(body.size()) + "\r\n\r\n");
     char told[64] = {};
     pollfd reply{.fd = connection.socket(), .events = POLLIN, .revents = 0};
@@ -370,14 +425,15 @@ TEST_F(LocalServersTest, CouponsAreAnsweredInCipherWithTheStampSent)
 
 TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
 {
-    const std::string address = Settings::current().gameServer;
+    const std::string address = origin();
     SlowClient first(address);
     SlowClient second(address);
     // Each of these has sent its head whole, and its body is still coming.
     std::vector<std::unique_ptr<Connection>> slowBodies;
     for (int count = 0; count < 12; ++count) {
         slowBodies.push_back(std::make_unique<Connection>(address));
-        slowBodies.back()->send("POST /google_game/save HTTP/1.1\r\nContent-Length: 99\r\n\r\n_d");
+        slowBodies.back()->send("POST " + keyed(kSave) +
+                                " HTTP/1.1\r\nContent-Length: 99\r\n\r\n_d");
     }
     std::this_thread::sleep_for(500ms); // not needed for the outcome, only to have them begun
     const auto asked = Clock::now();
@@ -396,12 +452,13 @@ TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
 TEST_F(LocalServersTest, NoNumberOfSilentCallersHoldsUpAnother)
 {
     // Half of them say nothing, the other half stop in the middle of their heads.
-    const std::string address = Settings::current().gameServer;
+    const std::string address = origin();
     std::vector<std::unique_ptr<Connection>> silent;
     for (int count = 0; count < 200; ++count) {
         silent.push_back(std::make_unique<Connection>(address));
         if (count % 2 == 1)
-            silent.back()->send("GET /google_game/couponnew/1.0.0 HTTP/1.1\r\nX-Half: ");
+            silent.back()->send("GET " + keyed("/google_game/couponnew/1.0.0") +
+                                " HTTP/1.1\r\nX-Half: ");
     }
     const auto asked = Clock::now();
     EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1");
@@ -413,8 +470,9 @@ TEST_F(LocalServersTest, NoNumberOfSilentCallersHoldsUpAnother)
 TEST_F(LocalServersTest, NoCallerStillSendingItsBodyHoldsUpAnother)
 {
     // Every one has sent a whole head, and some a good part of the body too.
-    const std::string address = Settings::current().gameServer;
-    const std::string head = "POST /google_game/save HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n";
+    const std::string address = origin();
+    const std::string head =
+        "POST " + keyed(kSave) + " HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n";
     const std::string part(900000, 'd');
     std::vector<std::unique_ptr<Connection>> sending;
     for (int count = 0; count < 130; ++count) {
@@ -463,8 +521,8 @@ TEST_F(LocalServersTest, LargeAnswersKeepNoMoreMemoryTheMoreOfThemThereAre)
     const auto loadFourAtOnce = [&] {
         std::vector<std::unique_ptr<Connection>> loads;
         for (int count = 0; count < 4; ++count) {
-            loads.push_back(std::make_unique<Connection>(Settings::current().gameServer));
-            loads.back()->send("GET /google_game/load/p HTTP/1.1\r\n\r\n");
+            loads.push_back(std::make_unique<Connection>());
+            loads.back()->send("GET " + keyed("/google_game/load/p") + " HTTP/1.1\r\n\r\n");
         }
         for (const auto& load : loads)
             EXPECT_GT(load->receiveAll().size(), document.size());
@@ -482,14 +540,19 @@ TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned
     const long before = megabytes("VmRSS");
     const long peakBefore = megabytes("VmHWM");
     expectAnswers({
-        {"an endless request line", "GET /", std::string(4096, 'a'), "414"},
+        {"an endless request line", "GET " + keyed("/"), std::string(4096, 'a'), "414"},
         {"an endless header",
-         "GET /google_game/couponnew/1.0.0 HTTP/1.1\r\nX-Long: ", std::string(4096, 'a'), "431"},
-        {"endless small headers", "GET /google_game/couponnew/1.0.0 HTTP/1.1\r\n", "a:b\r\n",
-         "431"},
+         "GET " + keyed("/google_game/couponnew/1.0.0") + " HTTP/1.1\r\nX-Long: ",
+         std::string(4096, 'a'), "431"},
+        {"endless small headers", "GET " + keyed("/google_game/couponnew/1.0.0") + " HTTP/1.1\r\n",
+         "a:b\r\n", "431"},
         // The library would skip the line and read on.
+        {"a carriage return alone in a header's value",
+         "GET " + keyed("/google_game/couponnew/1.0.0") + " HTTP/1.1\r\nX-A: b\rc\r\n", "a:b\r\n",
+         "400"},
         {"endless headers after a line feed alone",
-         "GET /inapp/gamerokuzane/version.php HTTP/1.1\r\nHost: x\r\n\n", "a:b\r\n", "400"},
+         "GET " + keyed("/inapp/gamerokuzane/version.php") + " HTTP/1.1\r\nHost: x\r\n\n",
+         "a:b\r\n", "400"},
     });
     EXPECT_LT(megabytes("VmHWM"), std::max(peakBefore, before) + 20);
     EXPECT_LT(megabytes("VmRSS"), before + 4);
@@ -504,18 +567,160 @@ TEST_F(LocalServersTest, ABodyWithoutAPlainLengthIsRefused)
 {
     const long peakBefore = std::max(megabytes("VmHWM"), megabytes("VmRSS"));
     const auto posted = [](const char* header) {
-        return std::string("POST /google_game/save HTTP/1.1\r\n") + header + "\r\n\r\n";
+        return "POST " + keyed(kSave) + " HTTP/1.1\r\n" + header + "\r\n\r\n";
     };
     expectAnswers({
         {"a body in chunks", posted("Transfer-Encoding: chunked"), std::string(4096, '1'), "411"},
-        {"a body without length", "POST /elsewhere HTTP/1.1\r\n\r\n", std::string(4096, 'a'),
-         "411"},
+        {"a body without length", "POST " + keyed("/elsewhere") + " HTTP/1.1\r\n\r\n",
+         std::string(4096, 'a'), "411"},
         {"a length below nought", posted("Content-Length: -1"), "a", "400"},
         {"a length with a sign", posted("Content-Length: +2000000"), "a", "400"},
         {"a length with more after it", posted("Content-Length: 2000000 x"), "a", "400"},
         {"two lengths", posted("Content-Length: 2\r\nContent-Length: 2000000"), "a", "400"},
+        {"a space before the colon", posted("Content-Length : 3"), "a", "400"},
     });
     EXPECT_LT(megabytes("VmHWM"), peakBefore + 40);
+}
+
+TEST_F(LocalServersTest, OnlyACallerWhoKnowsTheLaunchsKeyIsHeard)
+{
+    const std::string address = Settings::current().gameServer;
+    EXPECT_THAT(address, MatchesRegex(R"(http://127\.0\.0\.1:[0-9]+/[0-9a-f]{64})"));
+    const std::string key = keyed("").substr(1);
+    save("p", "kept");
+    const auto asked = [](const std::string& target) {
+        return "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    };
+    std::string wrongKey = key;
+    wrongKey.back() = key.back() == '0' ? '1' : '0';
+    expectAnswers({
+        {"no key", asked("/google_game/load/p"), "", "403"},
+        {"another key", asked("/" + wrongKey + "/google_game/load/p"), "", "403"},
+        {"the key but for its end", asked("/" + key.substr(0, 63) + "/google_game/load/p"), "",
+         "403"},
+        {"the key, but not as a folder", asked("/" + key + "google_game/load/p"), "", "403"},
+        {"the key further in", asked("/google_game/" + key + "/load/p"), "", "403"},
+        {"the key after the host", asked("http://127.0.0.1/" + key + "/google_game/load/p"), "",
+         "403"},
+        // Refused before any of the body is taken.
+        {"a save without the key",
+         "POST /google_game/save HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n",
+         std::string(4096, 'o'), "403"},
+    });
+    EXPECT_EQ(get("/google_game/load/p"), R"({"_success":true,"_savever":1,"_savedata":"kept"})");
+    restart();
+    EXPECT_NE(Settings::current().gameServer, address);
+}
+
+// Others fill every connection with whole requests, refilled as soon as they are answered, with
+// large saves, and with request lines that they have begun and never end, while the game saves
+// and asks: each of the game's requests is answered in time, and the others cost no memory.
+TEST_F(LocalServersTest, StrangersHoldingEveryConnectionKeepOutNoneOfTheGamesRequests)
+{
+    save("big", std::string(900000, 'b'));
+    const long before = keptMegabytes();
+    long peak = before;
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> strangers;
+    strangers.emplace_back([&peak, &done] {
+        for (; !done; std::this_thread::sleep_for(5ms))
+            peak = std::max(peak, keptMegabytes());
+    });
+    strangers.emplace_back(refill, "GET /google_game/load/big HTTP/1.1\r\n\r\n", 128,
+                           std::ref(done));
+    const std::string largeSave =
+        "POST /google_game/save HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" +
+        std::string(1000000, 'o');
+    strangers.emplace_back(refill, largeSave, 24, std::ref(done));
+    strangers.emplace_back(crowd, 300, std::ref(done));
+    std::this_thread::sleep_for(300ms); // for the strangers to crowd in
+    for (int round = 0; round < 5; ++round) {
+        const auto asked = Clock::now();
+        EXPECT_THAT(save("p", std::string(100000, '7')), HasSubstr(R"("_success":true)"))
+            << "round " << round;
+        EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1") << "round " << round;
+        EXPECT_LT(Clock::now() - asked, 3s);
+    }
+    done = true;
+    strangers.clear();
+    EXPECT_LT(peak, before + 8);
+}
+
+// The game's save is on its way when others open far more connections than the servers hold, each
+// with a request line begun: they make room among themselves.
+TEST_F(LocalServersTest, StrangersNeverPushOutARequestOfTheGamesOnItsWay)
+{
+    const std::string body = R"(_data={"_userid":"p","_savever":0,"_savedata":"x"})";
+    const Connection game;
+    game.send("POST " + keyed(kSave) + " HTTP/1.1\r\nContent-Length: " +
+              std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 10));
+    std::this_thread::sleep_for(100ms); // for its head to be read
+    std::vector<std::unique_ptr<Connection>> strangers;
+    for (int count = 0; count < 300; ++count) {
+        strangers.push_back(std::make_unique<Connection>());
+        strangers.back()->send("GET /");
+    }
+    std::this_thread::sleep_for(200ms); // for the servers to take them all
+    game.send(body.substr(10));
+    EXPECT_THAT(game.receiveAll(), EndsWith(R"({"_success":true,"_savever":1})"));
+}
+
+// Many players' ids over time, each with a save as large as a request may carry: the file keeps
+// the newest few, whatever their number, and only its player may read it.
+TEST_F(LocalServersTest, TheServersKeepTheLatestSavesOfAFewPlayersInAFileOfThePlayersOwn)
+{
+    umask(022); // as on most systems, where a file made without a mode of its own is read by all
+    const std::string document(900000, '7');
+    for (int player = 0; player < 12; ++player) {
+        EXPECT_EQ(save("id" + std::to_string(player), document),
+                  R"({"_success":true,"_savever":1})");
+        attend("id" + std::to_string(player));
+    }
+    EXPECT_EQ(save("id9", "latest"), R"({"_success":true,"_savever":2})");
+    const std::string file = folder / "servers.db";
+    EXPECT_EQ(modeOf(file), 0600U);
+    EXPECT_LT(std::filesystem::file_size(file), 6U << 20);
+    const auto holdsTheSave = [&document](const std::string& player) {
+        return get("/google_game/load/" + player).find(document) != std::string::npos;
+    };
+    for (const char* kept : {"id8", "id10", "id11"})
+        EXPECT_TRUE(holdsTheSave(kept)) << kept;
+    EXPECT_EQ(get("/google_game/load/id9"),
+              R"({"_success":true,"_savever":2,"_savedata":"latest"})");
+    for (const char* dropped : {"id0", "id7"})
+        EXPECT_EQ(get(std::string("/google_game/load/") + dropped), R"({"_success":false})");
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const auto countRows = [](void* rows, int, char** columns, char**) {
+        *static_cast<int*>(rows) = std::stoi(columns[0]);
+        return 0;
+    };
+    int rows = 0;
+    sqlite3_exec(database, "SELECT count(*) FROM attendance", countRows, &rows, nullptr);
+    sqlite3_close(database);
+    EXPECT_EQ(rows, 4);
+}
+
+// As an earlier version left it, after a flood of saves under new ids.
+TEST_F(LocalServersTest, AFileThatGrewWithoutBoundShrinksAtTheNextSave)
+{
+    const std::string file = folder / "servers.db";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database,
+                 "CREATE TABLE saves (player TEXT PRIMARY KEY, version INTEGER NOT NULL, "
+                 "document TEXT NOT NULL);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
+                 "INSERT INTO saves SELECT 'other' || i, 1, printf('%.900000c', 'o') FROM n",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    ASSERT_GT(std::filesystem::file_size(file), 25U << 20);
+
+    EXPECT_EQ(save("p", "mine"), R"({"_success":true,"_savever":1})");
+    EXPECT_LT(std::filesystem::file_size(file), 6U << 20);
+    EXPECT_EQ(get("/google_game/load/p"), R"({"_success":true,"_savever":1,"_savedata":"mine"})");
+    EXPECT_THAT(get("/google_game/load/other30"), HasSubstr(std::string(900000, 'o')));
 }
 
 TEST_F(LocalServersTest, AttendancePaysOncePerCalendarDayAndACycleRaisesTheVipLevel)

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -98,6 +99,7 @@ TEST_F(EngineTest, OnlyWebAndMarketAddressesAreOpened)
 
 TEST_F(EngineTest, ACaptureIsWrittenIntoTheDataFolderOrReportedAsFailed)
 {
+    umask(022); // as on most systems, where a file made without a mode of its own is read by all
     const auto note = [this](bool succeeded, const std::string& path) {
         events.push_back(succeeded ? path : "failed");
     };
@@ -106,6 +108,7 @@ TEST_F(EngineTest, ACaptureIsWrittenIntoTheDataFolderOrReportedAsFailed)
     frame();
     EXPECT_THAT(events, ElementsAre(folder / "shot.png", "failed"));
     EXPECT_THAT(readFile(folder / "shot.png"), testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(modeOf(folder / "shot.png"), 0600U);
 }
 
 TEST(Browser, GetsTheAddressAsOneArgumentThatNoShellHasSeen)

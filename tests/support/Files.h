@@ -27,3 +27,9 @@ inline std::set<std::string> namesIn(const std::string& folder)
         names.insert(entry.path().filename());
     return names;
 }
+
+// The mode of a file or folder, as 0644 is written; of a link itself, not of what it leads to.
+inline unsigned modeOf(const std::string& path)
+{
+    return static_cast<unsigned>(std::filesystem::symlink_status(path).permissions());
+}
