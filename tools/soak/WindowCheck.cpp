@@ -322,9 +322,13 @@ std::string WindowCheck::saveShots(const Bitmap& shown, const Bitmap& whole) con
     if (shotsDir_.empty())
         return {};
     const auto folder = std::filesystem::absolute(shotsDir_);
-    std::filesystem::create_directories(folder);
-    engine::savePng(shown, folder / "window.png");
-    engine::savePng(whole, folder / "whole.png");
+    // The difference is the finding: a folder that can't be written must not take its place.
+    std::error_code unmade;
+    std::filesystem::create_directories(folder, unmade);
+    if (unmade || !engine::savePng(shown, folder / "window.png") ||
+        !engine::savePng(whole, folder / "whole.png"))
+        return "; its pictures could not be kept in " + folder.string() +
+               (unmade ? ": " + unmade.message() : "");
     return "; what the window shows is in " + (folder / "window.png").string() +
            ", and what it should show in " + (folder / "whole.png").string();
 }

@@ -70,7 +70,7 @@ private:
     void drawWholePicture(SDL_Renderer& renderer, int width, int height);
     // The first difference, told, or empty where there is none.
     std::string compare(const Pixels& shown, const std::uint8_t* whole, std::uint32_t poison) const;
-    // A line that says where they are, or nothing.
+    // A line that says where they are, or why they could not be kept, or nothing.
     std::string saveShots(const engine::Bitmap& shown, const engine::Bitmap& whole) const;
 
     engine::Renderer whole_{engine::Redraw::Whole};
