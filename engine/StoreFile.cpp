@@ -88,13 +88,17 @@ std::optional<std::string> notAFile(const std::string& path)
     return "it is not a regular file";
 }
 
+// A log or an index with a second name, as a hard link to another save's, would let two games
+// write into one, and the one would take the other's progress for its own.
 std::optional<std::string> companionNotAFile(const std::string& path)
 {
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+    if (lstat(path.c_str(), &status) != 0 || (S_ISREG(status.st_mode) && status.st_nlink == 1))
         return std::nullopt;
-    return std::filesystem::path(path).filename().string() + " beside it is " +
-           (S_ISLNK(status.st_mode) ? "a link" : "not a regular file");
+    const char* what = S_ISLNK(status.st_mode)   ? "a link"
+                       : S_ISREG(status.st_mode) ? "a hard link"
+                                                 : "not a regular file";
+    return std::filesystem::path(path).filename().string() + " beside it is " + what;
 }
 
 } // namespace

@@ -278,8 +278,9 @@ TEST_F(LauncherTest, AStartWithoutADisplayLeavesTheDataFolderAsItFoundIt)
     EXPECT_EQ(readFile(dataDir + "/player-id"), id);
 }
 
-// A save, a log or an index that is no file, and a data folder that leads nowhere, are named as
-// such, where SQLite would tell a fault of the disk or a file that it cannot open.
+// A save, a log or an index that is no file, a log or an index that is another file's too, and a
+// data folder that leads nowhere, are named as such, where SQLite would tell a fault of the disk or
+// a file that it cannot open.
 TEST_F(LauncherTest, WhatIsNoFileIsNamedAndLeftAlone)
 {
     playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
@@ -301,6 +302,9 @@ TEST_F(LauncherTest, WhatIsNoFileIsNamedAndLeftAlone)
     const auto link = [](const std::string& target, const std::string& path) {
         return [=] { std::filesystem::create_symlink(target, path); };
     };
+    const auto hardLink = [](const std::string& target, const std::string& path) {
+        return [=] { std::filesystem::create_hard_link(target, path); };
+    };
     const Case cases[] = {
         {saveFile, [this] { mkfifo(saveFile.c_str(), 0600); },
          unreadable("it is not a regular file")},
@@ -316,6 +320,10 @@ TEST_F(LauncherTest, WhatIsNoFileIsNamedAndLeftAlone)
          unreadable("save.db-wal beside it is a link")},
         {saveFile + "-shm", link(elsewhere + "/file", saveFile + "-shm"),
          unreadable("save.db-shm beside it is a link")},
+        {saveFile + "-wal", hardLink(elsewhere + "/file", saveFile + "-wal"),
+         unreadable("save.db-wal beside it is a hard link")},
+        {saveFile + "-shm", hardLink(elsewhere + "/file", saveFile + "-shm"),
+         unreadable("save.db-shm beside it is a hard link")},
         {foldersLink, link(nowhere, foldersLink),
          "cannot use the data folder " + foldersLink + ": it is a link to " + nowhere +
              ", which is not there"},
