@@ -3,8 +3,19 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace engine {
+namespace {
+
+std::string linkTo(const std::filesystem::path& path, std::string_view which)
+{
+    std::error_code unread;
+    return "it is a link to " + std::filesystem::read_symlink(path, unread).string() + ", which " +
+           std::string(which);
+}
+
+} // namespace
 
 std::optional<std::string> brokenLink(const std::filesystem::path& given)
 {
@@ -18,9 +29,19 @@ std::optional<std::string> brokenLink(const std::filesystem::path& given)
         return "it is a link in a loop";
     if (errno != ENOENT)
         return std::nullopt;
-    std::error_code unread;
-    return "it is a link to " + std::filesystem::read_symlink(path, unread).string() +
-           ", which is not there";
+    return linkTo(path, "is not there");
+}
+
+std::optional<std::string> notARegularFile(const std::filesystem::path& path)
+{
+    if (auto broken = brokenLink(path))
+        return broken;
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+        return linkTo(path, "is not a regular file");
+    return "it is not a regular file";
 }
 
 } // namespace engine

@@ -71,25 +71,8 @@ bool isThere(const std::string& path)
     return lstat(path.c_str(), &status) == 0;
 }
 
-// SQLite reads only a regular file, and follows no link to its log or its index. It would tell
-// anything else as a fault of the disk, or as a file that it cannot open.
-std::optional<std::string> notAFile(const std::string& path)
-{
-    if (auto broken = brokenLink(path))
-        return broken;
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
-        return std::nullopt;
-    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        std::error_code unread;
-        return "it is a link to " + std::filesystem::read_symlink(path, unread).string() +
-               ", which is not a regular file";
-    }
-    return "it is not a regular file";
-}
-
-// A log or an index with a second name, as a hard link to another save's, would let two games
-// write into one, and the one would take the other's progress for its own.
+// A log or an index that is a link, or has a second name as a hard link to another save's, would
+// let two games write into one, and the one would take the other's progress for its own.
 std::optional<std::string> companionNotAFile(const std::string& path)
 {
     struct stat status {};
@@ -212,9 +195,11 @@ const char* StoreFile::synchronous() const
     return durable_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF";
 }
 
+// SQLite reads only a regular file, and follows no link to its log or its index. It would tell
+// anything else as a fault of the disk, or as a file that it cannot open.
 void StoreFile::refuseIfNotAFile() const
 {
-    if (const auto reason = notAFile(path_))
+    if (const auto reason = notARegularFile(path_))
         refuse(*reason);
     for (const char* companion : kCompanions) {
         if (const auto reason = companionNotAFile(path_ + companion))
