@@ -29,6 +29,7 @@ using playtest::builtProgram;
 using playtest::eventually;
 using playtest::Process;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -825,6 +826,21 @@ TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinim
     game.signal(SIGINT);
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_THAT(game.errors(), HasSubstr("runs silent"));
+}
+
+// ALSA tells the terminal of each card that it looks for and can't find. Its own configuration here
+// asks for a card that no machine has, so ALSA speaks up wherever the test runs.
+TEST_F(LauncherWindowTest, AMachineWithoutSoundIsToldInTheGamesOwnLineAlone)
+{
+    writeFile(home / "alsa.conf", "pcm.!default { type hw card \"none-such\" }\n");
+    Process game = launch({}, {display.variable(), "SDL_AUDIODRIVER=alsa",
+                               "ALSA_CONFIG_PATH=" + home / "alsa.conf"});
+    ASSERT_NE(awaitWindow(game), "") << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_THAT(game.errors(), HasSubstr("main: creating the application\n"));
+    EXPECT_THAT(game.errors(), HasSubstr("\nno audio device, so the game runs silent: ALSA: "));
+    EXPECT_THAT(game.errors(), Not(HasSubstr("ALSA lib")));
 }
 
 // SDL gives the windows of some displays no pixels that the game could write. On one of 30 bits a
