@@ -8,12 +8,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr std::string_view kCaptureFile = "capture";
-
-} // namespace
-
 void OruShareSNS::PostTwitter(std::string_view /*imageUrl*/, std::string_view text,
                               std::string_view link)
 {

@@ -13,6 +13,9 @@ class Texture;
 
 class OruShareSNS : public Service<OruShareSNS> {
 public:
+    // The picture of the screen to post, in the data folder.
+    static constexpr std::string_view kCaptureFile = "capture";
+
     // The activity posts no picture, so its address is not passed on.
     static void PostTwitter(std::string_view imageUrl, std::string_view text,
                             std::string_view link);

@@ -33,10 +33,14 @@ struct Settings {
     // key that wrote it.
     std::string cipherKey = "rokuzane0development0key00000001";
 
-    // Servers, as scheme and host without a closing slash. An empty one can't be reached.
-    std::string gameServer{};           // cloud saves, attendance and the coupon switch
-    std::string inAppServer{};          // the version check and coupons
-    std::string crossPromotionServer{}; // the list of other games to advertise
+    // Servers, each an address that the game puts its paths after, so without a closing slash: a
+    // scheme and a host, and a path where the server has one. The stand-ins' own address ends in
+    // the key made for the launch, as "http://127.0.0.1:40123/KEY". An empty one can't be reached.
+    std::string gameServer{};  // cloud saves, attendance and the coupon switch
+    std::string inAppServer{}; // the version check and coupons
+    // The whole address of the list of other games to advertise, which is asked for with the
+    // game's id and platform after a "?".
+    std::string crossPromotionServer{};
 
     // The store.
     std::string packageId = "com.oru.rokuzane";

@@ -231,7 +231,8 @@ bool BoundedServer::hear(Caller& caller)
         letGo(caller);
         return false;
     }
-    // The rest of a refused request is dropped until the caller has read the answer and gone.
+    // The rest of a refused request of the server's own client is dropped until the client has
+    // read the answer and gone.
     IncomingRequest& request = caller.request;
     if (!request.isComing())
         return true;
@@ -246,8 +247,22 @@ bool BoundedServer::hear(Caller& caller)
     if (state == IncomingRequest::State::BodyComing && !hadHead && request.awaitsContinue())
         tell(caller.socket, kContinue);
     else if (!request.isComing())
-        refuse(caller.socket, static_cast<int>(state));
+        return turnAway(caller);
     return true;
+}
+
+// Refuses the request; false once the caller waits no more. A caller who has not shown the key is
+// let go once told, and nothing that he sends after it is read: one who sends without end would
+// keep a core busy reading for as long as he may take to ask. The server's own client, which sends
+// the rest of its request before it reads the answer, is heard out, so that it is told why rather
+// than cut off.
+bool BoundedServer::turnAway(const Caller& caller)
+{
+    refuse(caller.socket, static_cast<int>(caller.request.state()));
+    if (caller.request.hasKey())
+        return true;
+    letGo(caller);
+    return false;
 }
 
 void BoundedServer::letGo(const Caller& caller)

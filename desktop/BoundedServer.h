@@ -8,7 +8,7 @@
 // read in the order their callers came, as far as a bound on the bytes held allows, and the rest
 // wait their turn; while they do, a caller whose body is read but who does not keep sending it is
 // let go. Only callers who put the server's key before their targets are heard: the others are
-// refused at their request lines, and are the first to go when room is needed.
+// refused at their request lines and let go once told, and nothing more of theirs is read.
 #pragma once
 
 #include "desktop/IncomingRequest.h"
@@ -55,8 +55,8 @@ public:
     void stopNow();
 
 private:
-    // A connection whose request is coming, or whose rest is read and dropped after a refusal, or
-    // which waits for a worker with its request whole.
+    // A connection whose request is coming, or whose rest is read and dropped after the refusal of
+    // a request with the key, or which waits for a worker with its request whole.
     struct Caller {
         socket_t socket;
         Clock::time_point since;
@@ -73,6 +73,7 @@ private:
                      Clock::time_point acceptFrom) const;
     bool admit(std::vector<Caller>& waiting);
     bool hear(Caller& caller);
+    bool turnAway(const Caller& caller);
     void letGo(const Caller& caller);
     static std::size_t heldBy(const std::vector<Caller>& waiting);
     void shareOutBodies(std::vector<Caller>& waiting, Clock::time_point now);

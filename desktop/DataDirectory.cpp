@@ -1,5 +1,13 @@
 #include "desktop/DataDirectory.h"
 
+#include "Classes/OruShareSNS.h"
+#include "desktop/LocalGameService.h"
+#include "desktop/ServerDatabase.h"
+#include "engine/Engine.h"
+#include "engine/PrivateFiles.h"
+#include "engine/StoreFile.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -13,6 +21,27 @@ const char* absolutePathIn(const char* variable)
     return value && value[0] == '/' ? value : nullptr;
 }
 
+bool isDefault(const std::filesystem::path& folder)
+{
+    try {
+        return folder == std::filesystem::path(defaultDataDirectory()).lexically_normal();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+bool holdsOnlyGameFiles(const std::filesystem::path& folder)
+{
+    const std::vector<std::string> names = gameFiles();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (std::ranges::find(names, entry->path().filename().string()) == names.end())
+            return false;
+    }
+    return !error;
+}
+
 } // namespace
 
 std::string defaultDataDirectory()
@@ -22,6 +51,28 @@ std::string defaultDataDirectory()
     if (const char* home = absolutePathIn("HOME"))
         return std::string(home) + "/.local/share/rokuzane";
     throw std::runtime_error("there is no home folder to keep the save in; give --data-dir");
+}
+
+std::vector<std::string> gameFiles()
+{
+    std::vector<std::string> names;
+    for (const std::string_view database : {engine::kSaveFile, ServerDatabase::kFileName}) {
+        names.emplace_back(database);
+        for (const char* companion : engine::StoreFile::kCompanions)
+            names.push_back(std::string(database) + companion);
+    }
+    names.emplace_back(LocalGameService::kIdFile);
+    names.emplace_back(OruShareSNS::kCaptureFile);
+    return names;
+}
+
+void keepGameFilesPrivate(const std::filesystem::path& folder)
+{
+    const auto absolute = std::filesystem::absolute(folder).lexically_normal();
+    for (const std::string& name : gameFiles())
+        engine::keepPrivate(absolute / name);
+    if (isDefault(absolute) || holdsOnlyGameFiles(absolute))
+        engine::keepPrivate(absolute);
 }
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #include "desktop/Device.h"
 
+#include "desktop/DataDirectory.h"
 #include "desktop/SmallFile.h"
 #include "engine/Stage.h"
 #include "jni/ApplicationHook.h"
@@ -69,7 +70,7 @@ Device::SettingsInForce::~SettingsInForce()
 }
 
 Device::Device(const engine::EngineOptions& options, const SettingsFile& settings)
-    : settings_(settings), engine_(options), standIns_(options.dataDir)
+    : settings_(settings), dataDir_(options.dataDir), engine_(options), standIns_(options.dataDir)
 {}
 
 Device::~Device()
@@ -82,6 +83,9 @@ void Device::launchGame()
 {
     if (!engine_.launch(createApplication()))
         throw std::runtime_error("the game refused to launch");
+    // Only once the game runs, as a start that fails leaves the folder as it found it.
+    if (!dataDir_.empty())
+        keepGameFilesPrivate(dataDir_);
 }
 
 } // namespace desktop

@@ -32,7 +32,8 @@ public:
     Device(const engine::EngineOptions& options, const SettingsFile& settings);
     ~Device();
 
-    // Creates the game and runs its launch step. Throws std::runtime_error if that fails.
+    // Creates the game and runs its launch step, then makes the game's files the player's alone.
+    // Throws std::runtime_error if that fails.
     void launchGame();
     engine::Engine& engine() { return engine_; }
 
@@ -50,6 +51,7 @@ private:
     };
 
     SettingsInForce settings_;
+    std::string dataDir_;
     engine::Engine engine_;
     StandIns standIns_;
 };

@@ -1,27 +1,11 @@
 #include "desktop/FolderAsFound.h"
 
-#include "desktop/LocalGameService.h"
+#include "desktop/DataDirectory.h"
 #include "engine/DataFolder.h"
-#include "engine/Engine.h"
-#include "engine/StoreFile.h"
 
 #include <exception>
-#include <vector>
 
 namespace desktop {
-namespace {
-
-// What a start may make in the data folder.
-std::vector<std::string> gameFiles()
-{
-    std::vector<std::string> names{std::string(engine::kSaveFile),
-                                   std::string(LocalGameService::kIdFile)};
-    for (const char* companion : engine::StoreFile::kCompanions)
-        names.push_back(std::string(engine::kSaveFile) + companion);
-    return names;
-}
-
-} // namespace
 
 FolderAsFound::FolderAsFound(const std::filesystem::path& folder)
     : folder_(std::filesystem::absolute(folder))

@@ -10,7 +10,6 @@
 namespace desktop {
 namespace {
 
-constexpr char kFileName[] = "servers.db";
 constexpr char kInMemory[] = ":memory:";
 constexpr char kTables[] = R"(
     CREATE TABLE IF NOT EXISTS saves (

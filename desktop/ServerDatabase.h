@@ -30,6 +30,9 @@ public:
         bool isFirstToday;
     };
 
+    // In the data folder.
+    static constexpr std::string_view kFileName = "servers.db";
+
     // The players whose saves, and whose attendance, are kept.
     static constexpr int kPlayersKept = 4;
 

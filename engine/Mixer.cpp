@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -23,10 +24,28 @@ Mix_Chunk* decodeEffect(const std::string& file)
     return source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
 }
 
+// ALSA's own messages, such as one for each card that it looks for on a machine without any.
+void dropAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...)
+{}
+
+// SDL plays through ALSA where there is no sound server, and ALSA tells the terminal of every step
+// of a search that fails, where SDL gives the cause in one line that the game logs. The messages go
+// to a handler of ALSA's own, so the terminal keeps whatever else the game and its threads write.
+void quietAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // The library that SDL loads, kept as long as the process runs, as it keeps the handler.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(Handler)>(setHandler)(dropAlsaMessage);
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open()
 {
+    quietAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0)
         return std::make_unique<Mixer>(Opened{});

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace engine {
 
@@ -25,6 +26,24 @@ void makePrivateFile(const std::filesystem::path& file)
         open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made >= 0)
         close(made);
+}
+
+// A descriptor that only names the file: closing one of another kind would let go of every lock
+// that the process holds on the file, as SQLite's on the save. The change is made through it, to
+// what was looked at.
+void keepPrivate(const std::filesystem::path& path)
+{
+    const int found = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (found < 0)
+        return;
+    constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+    struct stat status {};
+    if (fstat(found, &status) == 0 && status.st_uid == geteuid() &&
+        (status.st_mode & kOthers) != 0 &&
+        (S_ISDIR(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink == 1)))
+        chmod(("/proc/self/fd/" + std::to_string(found)).c_str(),
+              status.st_mode & ~kOthers & 07777);
+    close(found);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // What the game makes on the player's behalf is his alone, as the XDG rules ask of the folders that
-// a program makes for its user: folders 0700, files 0600. What is there already keeps its mode.
+// a program makes for its user: folders 0700, files 0600. What an older build made, at the
+// system's default, is made his alone at the start.
 #pragma once
 
 #include <filesystem>
@@ -13,5 +14,10 @@ int makePrivateFolders(const std::filesystem::path& folder);
 // Makes an empty file where nothing is, neither a file nor a link, for whoever writes it next,
 // who also tells why it can't be made.
 void makePrivateFile(const std::filesystem::path& file);
+
+// Takes from the group and from others what they may do with a file or folder of the player's.
+// Neither a link nor a file that has another name too is changed: what it leads to, or that other
+// name, may be shared on purpose. Nothing is told, as the game plays all the same.
+void keepPrivate(const std::filesystem::path& path);
 
 } // namespace engine

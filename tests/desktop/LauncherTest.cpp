@@ -29,6 +29,7 @@ using playtest::builtProgram;
 using playtest::eventually;
 using playtest::Process;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -601,6 +602,24 @@ protected:
         return value;
     }
 
+    // The modes of the data folder, of what it holds and of `others`, while the game plays there.
+    // Another program has read the save by then: the game still holds it, so its log stays.
+    std::map<std::string, unsigned> modesWhilePlaying(const std::string& folder,
+                                                      const Words& others) const
+    {
+        Process game = launch({"--data-dir", folder}, {display.variable()});
+        EXPECT_TRUE(eventually([&] { return !display.gameWindow().empty() || game.hasEnded(); }));
+        Connection(folder + "/save.db").execute("SELECT count(*) FROM entries");
+        std::map<std::string, unsigned> modes{{folder, modeOf(folder)}};
+        for (const std::string& name : namesIn(folder))
+            modes[name] = modeOf(folder + "/" + name);
+        for (const std::string& path : others)
+            modes[path] = modeOf(path);
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        return modes;
+    }
+
     playtest::VirtualDisplay display{{1280, 800}};
 };
 
@@ -782,37 +801,78 @@ TEST_F(LauncherWindowTest, ASaveThatCannotBeChangedWhileItsLogCanEndsSayingWhere
     EXPECT_EQ(onDisk("k_ab"), goldKept);
 }
 
-// However open the system's default, what a start makes only the player may read, and what was
-// there keeps the mode that the player gave it.
+// However open the system's default, what a start makes only the player may read.
 TEST_F(LauncherWindowTest, WhatAStartMakesIsThePlayersAlone)
 {
     umask(022); // as on most systems, where a file made without a mode of its own is read by all
     const std::string above = home / "data";
     const std::string folder = above + "/rokuzane";
-    const auto modesWhilePlaying = [&] {
-        Process game = launch({"--data-dir", folder}, {display.variable()});
-        EXPECT_TRUE(eventually([&] { return !display.gameWindow().empty() || game.hasEnded(); }));
-        std::map<std::string, unsigned> modes{{above, modeOf(above)}};
-        for (const std::string& name : namesIn(folder))
-            modes[name] = modeOf(folder + "/" + name);
-        modes[folder] = modeOf(folder);
-        game.signal(SIGTERM);
-        EXPECT_EQ(game.wait(), 0) << game.errors();
-        return modes;
-    };
     const std::map<std::string, unsigned> made{
         {above, 0700},     {folder, 0700},        {"player-id", 0600},
         {"save.db", 0600}, {"save.db-shm", 0600}, {"save.db-wal", 0600},
     };
-    EXPECT_EQ(modesWhilePlaying(), made);
+    EXPECT_EQ(modesWhilePlaying(folder, {above}), made);
+}
 
-    std::filesystem::permissions(folder, std::filesystem::perms(0750));
-    std::filesystem::permissions(folder + "/save.db", std::filesystem::perms(0640));
-    std::filesystem::permissions(folder + "/player-id", std::filesystem::perms(0644));
-    const auto found = modesWhilePlaying();
-    EXPECT_EQ(found.at(folder), 0750U);
-    EXPECT_EQ(found.at("save.db"), 0640U);
-    EXPECT_EQ(found.at("player-id"), 0644U);
+// An older build left the data folder and the game's files at the system's default, 0755 and
+// 0644, as they were after a crash: a start makes them the player's alone. What is not the game's,
+// or is reached through a link, or has another name elsewhere, or is another user's, keeps its
+// mode.
+TEST_F(LauncherWindowTest, AStartMakesWhatAnOlderBuildLeftThePlayersAlone)
+{
+    umask(022);
+    Process crashed = launch({}, {display.variable()});
+    ASSERT_NE(awaitWindow(crashed), "") << crashed.errors();
+    crashed.signal(SIGKILL);
+    crashed.wait();
+    const std::string elsewhere = home / "picture";
+    const std::string records = home / "records";
+    writeFile(elsewhere, "");
+    writeFile(records, "");
+    std::filesystem::create_symlink(elsewhere, dataDir + "/capture");
+    std::filesystem::create_hard_link(records, dataDir + "/servers.db-journal");
+    writeFile(dataDir + "/servers.db", "");
+    writeFile(dataDir + "/notes", "");
+    for (const std::string& name : namesIn(dataDir))
+        std::filesystem::permissions(dataDir + "/" + name, std::filesystem::perms(0644));
+    std::filesystem::permissions(dataDir, std::filesystem::perms(0755));
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(chown((dataDir + "/servers.db").c_str(), kNobody, kNobody), 0);
+    }
+    const std::map<std::string, unsigned> tightened{
+        {dataDir, 0700},
+        {"capture", 0777},
+        {"notes", 0644},
+        {"player-id", 0600},
+        {"save.db", 0600},
+        {"save.db-shm", 0600},
+        {"save.db-wal", 0600},
+        {"servers.db", asRoot ? 0644U : 0600U},
+        {"servers.db-journal", 0644},
+        {elsewhere, 0644},
+        {records, 0644},
+    };
+    EXPECT_EQ(modesWhilePlaying(dataDir, {elsewhere, records}), tightened);
+
+    // Any other folder is the game's where it holds nothing else, and else the player shares it
+    // with other things.
+    for (const bool isShared : {false, true}) {
+        const std::string other = home / (isShared ? "shared" : "another");
+        std::filesystem::create_directory(other);
+        std::filesystem::copy_file(saveFile, other + "/save.db");
+        if (isShared)
+            writeFile(other + "/notes", "");
+        for (const std::string& name : namesIn(other))
+            std::filesystem::permissions(other + "/" + name, std::filesystem::perms(0644));
+        std::filesystem::permissions(other, std::filesystem::perms(0755));
+        const auto found = modesWhilePlaying(other, {});
+        EXPECT_EQ(found.at(other), isShared ? 0755U : 0700U) << other;
+        EXPECT_EQ(found.at("save.db"), 0600U) << other;
+        if (isShared) {
+            EXPECT_EQ(found.at("notes"), 0644U);
+        }
+    }
 }
 
 TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinimised)
@@ -825,6 +885,21 @@ TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinim
     game.signal(SIGINT);
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_THAT(game.errors(), HasSubstr("runs silent"));
+}
+
+// ALSA tells the terminal of each card that it looks for and can't find. Its own configuration here
+// asks for a card that no machine has, so ALSA speaks up wherever the test runs.
+TEST_F(LauncherWindowTest, AMachineWithoutSoundIsToldInTheGamesOwnLineAlone)
+{
+    writeFile(home / "alsa.conf", "pcm.!default { type hw card \"none-such\" }\n");
+    Process game = launch(
+        {}, {display.variable(), "SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + home / "alsa.conf"});
+    ASSERT_NE(awaitWindow(game), "") << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_THAT(game.errors(), HasSubstr("main: creating the application\n"));
+    EXPECT_THAT(game.errors(), HasSubstr("\nno audio device, so the game runs silent: ALSA: "));
+    EXPECT_THAT(game.errors(), Not(HasSubstr("ALSA lib")));
 }
 
 // SDL gives the windows of some displays no pixels that the game could write. On one of 30 bits a

@@ -181,6 +181,29 @@ std::string flood(const std::string& address, const std::string& head, const std
     return std::string(answer, std::min<std::size_t>(12, read)).substr(9);
 }
 
+// A stranger who sends `head`, reads the answer and sends on: the status of the answer, and whether
+// the servers hung up before they had taken 64 megabytes more.
+std::pair<std::string, bool> answeredAndCut(const std::string& head)
+{
+    constexpr std::size_t kMostSent = 64U << 20;
+    const Connection connection;
+    connection.send(head);
+    char answer[64] = {};
+    pollfd reply{.fd = connection.socket(), .events = POLLIN, .revents = 0};
+    const ssize_t read =
+        poll(&reply, 1, 10000) > 0 ? recv(connection.socket(), answer, sizeof answer, 0) : 0;
+    const std::string status = read >= 12 ? std::string(answer + 9, 3) : "no answer";
+    const timeval tenSeconds{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(connection.socket(), SOL_SOCKET, SO_SNDTIMEO, &tenSeconds, sizeof tenSeconds);
+    const std::string piece(1U << 20, 'x');
+    std::size_t taken = 0;
+    ssize_t sent = 0;
+    while (taken < kMostSent &&
+           (sent = ::send(connection.socket(), piece.data(), piece.size(), MSG_NOSIGNAL)) > 0)
+        taken += static_cast<std::size_t>(sent);
+    return {status, taken < kMostSent};
+}
+
 // Another program that sends `request` whole on each of `connections` at once, and sends it anew on
 // each once it is answered, looking every ten milliseconds, until `done`.
 void refill(const std::string& request, int connections, const std::atomic<bool>& done)
@@ -610,6 +633,24 @@ TEST_F(LocalServersTest, OnlyACallerWhoKnowsTheLaunchsKeyIsHeard)
     EXPECT_EQ(get("/google_game/load/p"), R"({"_success":true,"_savever":1,"_savedata":"kept"})");
     restart();
     EXPECT_NE(Settings::current().gameServer, address);
+}
+
+// All that a stranger sends after his refusal would be read and thrown away for as long as he
+// may take to ask, at the cost of a core: he is let go once told.
+TEST_F(LocalServersTest, AStrangerIsLetGoOnceRefused)
+{
+    const struct {
+        const char* name;
+        std::string head;
+        const char* answer;
+    } strangers[] = {
+        {"no key", "GET /google_game/load/p HTTP/1.1\r\nHost: x\r\n\r\n", "403"},
+        {"an endless request line", "GET /" + std::string(9000, 'a'), "414"},
+        {"a request line without its carriage return", "GET / HTTP/1.1\n", "400"},
+    };
+    for (const auto& stranger : strangers)
+        EXPECT_THAT(answeredAndCut(stranger.head), Pair(stranger.answer, true)) << stranger.name;
+    EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1");
 }
 
 // Others fill every connection with whole requests, refilled as soon as they are answered, with
