@@ -161,7 +161,12 @@ bool AppDelegate::onClosingUnsaved(SaveTrouble trouble)
         Language::Trans(causeText(trouble)) + "\n\n" +
             Language::Trans("지금 종료하면 최근 진행이 저장되지 않습니다. 계속 플레이하면 게임은 "
                             "저장을 계속 시도합니다."),
-        {{"KEEP_PLAYING", Language::Trans("계속 플레이"), [this] { isAskingToClose_ = false; }},
+        {{"KEEP_PLAYING", Language::Trans("계속 플레이"),
+          [this] {
+              isAskingToClose_ = false;
+              if (HelloWorld* game = HelloWorld::getInstance())
+                  game->keepPlaying();
+          }},
          {"QUIT_ANYWAY", Language::Trans("그래도 종료"), quitAnyway}});
     return true;
 }

@@ -198,10 +198,18 @@ TEST_F(HeldSaveTest, QuittingWhileTheSaveIsHeldAsksFirstAndPlaysOnOrQuitsAsAnswe
     EXPECT_FALSE(hasButton("KEEP_PLAYING"));
     EXPECT_FALSE(hasButton("MESSAGE_OK")); // the question told it
 
+    // Playing on after the quit popup's はい leaves nothing of the popup, and Back opens it anew.
     quitInTheGame();
     EXPECT_TRUE(game.isRunning());
     EXPECT_THAT(texts(), Contains("ゲーム終了").Times(2)); // the quit popup's and the question's
     EXPECT_THAT(texts(), Contains(held + wouldBeLost).Times(1));
+    game.tap("KEEP_PLAYING");
+    EXPECT_THAT(texts(), testing::Not(Contains("ゲーム終了")));
+    EXPECT_FALSE(hasButton("QUIT"));
+    EXPECT_EQ(world().backState, HelloWorld::BACK_NONE);
+
+    quitInTheGame();
+    EXPECT_TRUE(game.isRunning());
     game.tap("QUIT_ANYWAY");
     EXPECT_FALSE(game.isRunning());
     EXPECT_FALSE(game.engine().close());
