@@ -22,12 +22,12 @@ constexpr const char* kWindowTitle = "勇者ロクザネ";
 // What a close that could not write the save says of the game's latest progress.
 std::string unsaved()
 {
-    if (!engine::store().isKeptInLog())
-        return "the latest progress could not be saved";
-    return "the latest progress is kept in " +
-           engine::writablePath(std::string(engine::kSaveFile) + "-wal") +
-           ", as the save beside it cannot be written now; the next start takes it in once the "
-           "save can be written";
+    const engine::Store& store = engine::store();
+    if (!store.isKeptInLog())
+        return "the latest progress could not be saved, as " + store.troubleCause();
+    return "the latest progress is kept in " + store.logPath() +
+           ", as the save beside it cannot take it in now: " + store.troubleCause() +
+           "; the next start takes it in once the save can be written";
 }
 
 // The settings of the game are a file. A pipe or a device could hold up the start for good.

@@ -144,14 +144,37 @@ bool Store::sync()
     return !wantsSync_;
 }
 
+std::string Store::logPath() const
+{
+    return file_ ? file_->logPath() : std::string();
+}
+
+std::string Store::troubleCause() const
+{
+    switch (trouble_.value_or(SaveTrouble::Unknown)) {
+    case SaveTrouble::DiskFull:
+        return "the disk is full";
+    case SaveTrouble::HeldByAnotherProgram:
+        return "another program is using the save";
+    case SaveTrouble::ReadOnly:
+        return "the save is write-protected";
+    case SaveTrouble::Unknown:
+        break;
+    }
+    return "the save cannot be written (" + (file_ ? file_->lastError() : std::string()) + ")";
+}
+
 // A full disk fails on every frame, so only a change for better or worse is worth a line.
 bool Store::noteOutcome(bool succeeded)
 {
-    if (trouble_.has_value() == succeeded) {
-        log(succeeded ? "the save is being written again"
-                      : "cannot write the save, and will keep trying: " + file_->lastError());
-    }
+    const bool hadTrouble = trouble_.has_value();
     trouble_ = succeeded ? std::nullopt : std::optional(file_->trouble());
+    if (hadTrouble == succeeded) {
+        const bool isNamed = trouble_ != SaveTrouble::Unknown;
+        log(succeeded ? "the save is being written again"
+                      : "cannot write the save, and will keep trying: " + troubleCause() +
+                            (isNamed ? " (" + file_->lastError() + ")" : ""));
+    }
     return succeeded;
 }
 

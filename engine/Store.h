@@ -63,10 +63,14 @@ public:
     bool commitBeforeClose();
     // Why the writes fail, for as long as they do. Nothing of them is lost meanwhile.
     std::optional<SaveTrouble> trouble() const { return trouble_; }
+    // The same in a few words, as the player is told it, or in SQLite's where the game has none.
+    std::string troubleCause() const;
     // While every write is in the log beside the save and only the save fails to take it in: a
     // process that ends then loses nothing, as the next start reads the log, and takes it in once
     // the save can be written.
     bool isKeptInLog() const { return trouble_ && changed_.empty(); }
+    // Where that log is.
+    std::string logPath() const;
 
 private:
     template <class T>

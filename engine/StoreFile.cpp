@@ -106,14 +106,18 @@ StoreFile::StoreFile(std::string path, bool durable) : path_(std::move(path)), d
 
 Store::Values StoreFile::load()
 {
+    // SQLite keeps the log and the index beside the file that a link leads to.
+    std::error_code unresolved;
+    const auto real = std::filesystem::canonical(path_, unresolved);
+    realPath_ = unresolved ? path_ : real.string();
     refuseIfNotAFile();
     holdSave();
     // What was not there before is taken away again if the save is refused: a link that was
     // there is not taken for a file that the start made.
     std::vector<std::string> made;
-    for (const char* companion : kCompanions) {
-        if (!isThere(path_ + companion))
-            made.push_back(path_ + companion);
+    for (const char* end : kCompanions) {
+        if (!isThere(companion(end)))
+            made.push_back(companion(end));
     }
     // A log or an index that is there is kept as found until the game plays; else SQLite may
     // make them as it always does, which proves that the disk has room for them.
@@ -201,8 +205,8 @@ void StoreFile::refuseIfNotAFile() const
 {
     if (const auto reason = notARegularFile(path_))
         refuse(*reason);
-    for (const char* companion : kCompanions) {
-        if (const auto reason = companionNotAFile(path_ + companion))
+    for (const char* end : kCompanions) {
+        if (const auto reason = companionNotAFile(companion(end)))
             refuse(*reason);
     }
 }
@@ -343,7 +347,7 @@ std::optional<StoreFile::DiskTrouble> StoreFile::diskTrouble() const
 bool StoreFile::isAnyFileUnwritable() const
 {
     return isForbidden(path_, W_OK) || std::ranges::any_of(kCompanions, [this](const char* end) {
-               return isForbidden(path_ + end, W_OK);
+               return isForbidden(companion(end), W_OK);
            });
 }
 
@@ -400,6 +404,8 @@ void StoreFile::refuseFailure() const
     refuseIfUnreadable();
     if (const auto trouble = diskTrouble())
         refuseToKeep(describe(*trouble));
+    if (this->trouble() == SaveTrouble::HeldByAnotherProgram)
+        refuse("another program is using it");
     refuse(lastError_);
 }
 
@@ -408,9 +414,9 @@ void StoreFile::refuseIfUnreadable() const
 {
     if (!isNewFile_ && isForbidden(path_, R_OK))
         refuse("reading it is not permitted");
-    for (const char* companion : kCompanions) {
-        if (isForbidden(path_ + companion, R_OK))
-            refuse("reading " + std::filesystem::path(path_ + companion).filename().string() +
+    for (const char* end : kCompanions) {
+        if (isForbidden(companion(end), R_OK))
+            refuse("reading " + std::filesystem::path(companion(end)).filename().string() +
                    " beside it is not permitted");
     }
 }
@@ -426,6 +432,11 @@ void StoreFile::refuseToKeep(const std::string& reason) const
 {
     throw std::runtime_error("cannot keep the save in " + folder().string() + ": " + reason +
                              (isNewFile_ ? "" : "; the save was left as it is"));
+}
+
+std::string StoreFile::companion(const char* end) const
+{
+    return realPath_ + end;
 }
 
 std::filesystem::path StoreFile::folder() const

@@ -39,6 +39,8 @@ public:
     // as in play, not at all.
     void setWaitsForOthers(bool waits);
     const std::string& lastError() const { return lastError_; }
+    // The log beside the save, or beside the file that its link leads to.
+    std::string logPath() const { return companion("-wal"); }
     // For the last call that failed.
     SaveTrouble trouble() const;
 
@@ -85,9 +87,12 @@ private:
     bool isAnyFileUnwritable() const;
     [[noreturn]] void refuseUnwritable() const;
     [[noreturn]] void refuseToKeep(const std::string& reason) const;
+    // The file beside the save, or beside the file that its link leads to, by the end of its name.
+    std::string companion(const char* end) const;
     std::filesystem::path folder() const;
 
     std::string path_;
+    std::string realPath_;
     bool durable_;
     std::string lastError_;
     int lastResult_ = 0;

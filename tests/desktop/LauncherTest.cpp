@@ -384,7 +384,7 @@ TEST_F(LauncherTest, ASecondGameOnTheSameSaveIsRefusedHoweverItReachesIt)
 
 // A game that was killed leaves writes in the log that the save has not taken in yet, and the
 // index of the log. A start that fails leaves all three as it found them, and so the next finds
-// what the killed game wrote.
+// what the killed game wrote, though it reached the save through a link from another folder.
 TEST_F(LauncherTest, AStartThatFailsLeavesTheSaveItsLogAndItsIndexByteForByte)
 {
     playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
@@ -399,12 +399,16 @@ TEST_F(LauncherTest, AStartThatFailsLeavesTheSaveItsLogAndItsIndexByteForByte)
             std::filesystem::copy_file(dataDir + "/" + name, killed + "/" + name);
     }
     writeFile(home / "key.json", R"({"cipherKey": "another0key0of0thirty0two0chars0"})");
+    const std::string linked = home / "linked";
+    std::filesystem::create_directory(linked);
+    std::filesystem::create_symlink(saveFile, linked + "/save.db");
     struct Case {
         Words options;
         std::string reason;
     };
-    for (const Case& fault : {Case{{}, "no display"},
-                              Case{{"--settings", home / "key.json"}, "another \"cipherKey\""}}) {
+    for (const Case& fault :
+         {Case{{}, "no display"}, Case{{"--settings", home / "key.json"}, "another \"cipherKey\""},
+          Case{{"--data-dir", linked}, "no display"}}) {
         for (const std::string& name : files) {
             std::filesystem::copy_file(killed + "/" + name, dataDir + "/" + name,
                                        std::filesystem::copy_options::overwrite_existing);
@@ -412,9 +416,10 @@ TEST_F(LauncherTest, AStartThatFailsLeavesTheSaveItsLogAndItsIndexByteForByte)
         expectRefusal(fault.options, fault.reason);
         for (const std::string& name : files) {
             EXPECT_TRUE(readFile(dataDir + "/" + name) == readFile(killed + "/" + name))
-                << name << " after " << fault.reason;
+                << name << " after " << testing::PrintToString(fault.options);
         }
     }
+    EXPECT_THAT(namesIn(linked), testing::ElementsAre("save.db"));
     EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).getPlain("late"), engine::Store::Value(42));
 }
 
@@ -741,7 +746,8 @@ TEST_F(LauncherWindowTest, QuittingWhileAnotherProgramHoldsTheSaveAsksFirst)
     EXPECT_FALSE(asked.hasEnded()) << asked.errors();
     display.click(places[2]);
     EXPECT_EQ(asked.wait(), 1);
-    EXPECT_THAT(asked.errors(), HasSubstr("rokuzane: the latest progress could not be saved\n"));
+    EXPECT_THAT(asked.errors(), HasSubstr("rokuzane: the latest progress could not be saved, as "
+                                          "another program is using the save\n"));
     other.reset();
 
     Process waited = launch({}, {display.variable()});
@@ -772,8 +778,10 @@ TEST_F(LauncherWindowTest, ASaveThatCannotBeChangedWhileItsLogCanEndsSayingWhere
     }));
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 1);
-    EXPECT_THAT(game.errors(), HasSubstr("rokuzane: the latest progress is kept in " + saveFile +
-                                         "-wal, as the save beside it cannot be written now"));
+    EXPECT_THAT(game.errors(),
+                HasSubstr("rokuzane: the latest progress is kept in " + saveFile +
+                          "-wal, as the save beside it cannot take it in now: the save is "
+                          "write-protected; the next start takes it in"));
     const auto goldKept = onDisk("k_ab");
     EXPECT_NE(goldKept, goldFrozen);
 

@@ -207,6 +207,21 @@ TEST_F(StoreTest, AStartWaitsForAnotherProgramThatIsReadingTheSave)
     EXPECT_EQ(store().values(), (Store::Values{{"gems", 7}}));
 }
 
+// One that holds it for longer is named, as the game names it in play.
+TEST_F(StoreTest, AStartThatFindsTheSaveHeldSaysThatAnotherProgramUsesIt)
+{
+    {
+        const Engine engine(options);
+        store().setInt("gems", 7);
+    }
+    Connection other(saveFile);
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_THAT([this] { Engine{options}; },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("cannot read the save " + saveFile +
+                          " (another program is using it); it was left as it is")));
+}
+
 TEST_F(StoreTest, AWriteThatFailsHalfwayLeavesNothingOfItsFrame)
 {
     {
