@@ -282,17 +282,27 @@ Store::Values StoreFile::readEntries()
 
 bool StoreFile::write(const std::set<const Store::Values::value_type*>& entries)
 {
-    const auto writeOne = [this](const auto* entry) {
-        return writeEntry(entry->first, entry->second);
-    };
     if (!share())
         return false;
     // Should the log not be had yet, the write goes through the old journal, as safely.
     turnToWal();
+    if (writeAll(entries))
+        return true;
+    // A full disk has no room for the log to grow. Yet once the save has taken the log in, the
+    // log starts again from its beginning, in room that it has already, as the save seldom grows.
+    return diskTrouble() == DiskTrouble::Full && execute("PRAGMA wal_checkpoint(PASSIVE)") &&
+           writeAll(entries);
+}
+
+bool StoreFile::writeAll(const std::set<const Store::Values::value_type*>& entries)
+{
+    const auto writeOne = [this](const auto* entry) {
+        return writeEntry(entry->first, entry->second);
+    };
     if (execute("BEGIN IMMEDIATE") && std::ranges::all_of(entries, writeOne) && execute("COMMIT"))
         return true;
     if (sqlite3_get_autocommit(database_.get()) == 0)
-        execute("ROLLBACK");
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr); // keeps the cause
     return false;
 }
 

@@ -73,6 +73,7 @@ private:
     Store::Values readEntries();
     // The log is taken on at the first write, or when the file is made.
     bool turnToWal();
+    bool writeAll(const std::set<const Store::Values::value_type*>& entries);
     bool writeEntry(const std::string& key, const Store::Value& value);
     Statement prepare(const char* sql);
     std::string queryText(const char* sql);

@@ -101,6 +101,8 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
         {"a full disk", SaveTrouble::DiskFull, folder / "disk",
          [&] {
              disk.fill();
+             // More than the save can take in without growing.
+             store().setText("notes", std::string(20000, 'x'));
              return disk.isMounted();
          },
          [&] { disk.makeRoom(); }},
@@ -142,11 +144,71 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
         EXPECT_EQ(events, (TinyApplication::Events{
                               "launch", "saving fails " + std::to_string(cause), "background"}));
         const Engine engine(inFolder);
-        EXPECT_EQ(store().values(), (Store::Values{{"gems", 30}})) << fault.name;
+        EXPECT_EQ(store().getInt("gems"), 30) << fault.name;
     }
     unsetenv("SDL_AUDIODRIVER");
     if (!skipped.empty())
         GTEST_SKIP() << "faults that can't be had here: " << testing::PrintToString(skipped);
+}
+
+// On a full disk the log can't grow, though it can start again from its beginning once the save
+// has taken it in, as the save does not grow: in play, and at a start that finds a log that a
+// killed game left.
+TEST_F(StoreTest, AFullDiskHasTheSaveTakeInItsLogAndWritesOn)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::create_directory(folder / "disk");
+    const SmallDisk disk(folder / "disk");
+    if (!disk.isMounted())
+        GTEST_SKIP() << "a disk of its own can't be mounted here";
+    const EngineOptions onDisk{.dataDir = folder / "disk/data", .simulated = false};
+    const auto writeAll = [](char letter) {
+        for (int i = 0; i < 20; ++i)
+            store().setText(std::to_string(i), std::string(1000, letter));
+    };
+    // Within the seconds between two syncs.
+    const auto playUnsynced = [&](Engine& engine) {
+        for (char letter = 'a'; letter < 'u'; ++letter) {
+            writeAll(letter);
+            engine.step(1.0f / 60);
+        }
+    };
+    for (const bool isAtStart : {false, true}) {
+        disk.makeRoom();
+        std::filesystem::remove_all(folder / "disk/data");
+        {
+            const Engine engine(onDisk);
+            writeAll('-');
+        }
+        if (isAtStart) {
+            EXPECT_EXIT(
+                {
+                    Engine engine(onDisk);
+                    TinyApplication::Events ignored;
+                    engine.launch(std::make_unique<TinyApplication>(ignored));
+                    playUnsynced(engine);
+                    std::raise(SIGKILL);
+                },
+                testing::KilledBySignal(SIGKILL), "");
+        }
+        TinyApplication::Events events;
+        {
+            Engine engine(onDisk);
+            engine.launch(std::make_unique<TinyApplication>(events));
+            if (!isAtStart)
+                playUnsynced(engine);
+            disk.fill();
+            writeAll('z');
+            engine.step(1.0f / 60);
+            EXPECT_TRUE(engine.close()) << isAtStart;
+        }
+        EXPECT_EQ(events, (TinyApplication::Events{"launch", "background"})) << isAtStart;
+        disk.makeRoom();
+        const Engine engine(onDisk);
+        EXPECT_EQ(store().values().size(), 20U);
+        EXPECT_TRUE(store().getText("7") == std::string(1000, 'z')) << isAtStart;
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 // Made immutable alone, the save still lets its log grow, and only the sync that takes the log in
