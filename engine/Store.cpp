@@ -15,7 +15,8 @@ constexpr std::chrono::seconds kLongestUnsynced{5};
 } // namespace
 
 Store::Store(std::unique_ptr<StoreFile> file)
-    : file_(std::move(file)), values_(file_ ? file_->load() : Values{})
+    : file_(std::move(file)), values_(file_ ? file_->load() : Values{}),
+      savePath_(file_ ? file_->path() : std::string())
 {}
 
 Store::~Store() = default;
@@ -102,6 +103,9 @@ bool Store::commit()
 
 bool Store::commitAndSync()
 {
+    // A save that could not be made anew yet is tried again before the writes that go into it.
+    if (file_ && !file_->isOpen())
+        followSave();
     return noteOutcome(writeChanges() && sync());
 }
 
@@ -119,28 +123,25 @@ bool Store::writeChanges()
 {
     if (changed_.empty())
         return true;
-    if (!file_->write(changed_))
+    // Let go of, as no longer the save, until the next sync has made another.
+    if (!file_->isOpen() || !file_->write(changed_))
         return false;
     changed_.clear();
-    if (!unsyncedSince_)
-        unsyncedSince_ = SteadyClock::now();
     return true;
 }
 
 bool Store::isSyncDue() const
 {
     const auto now = SteadyClock::now();
-    const bool isUnsyncedTooLong = unsyncedSince_ && now - *unsyncedSince_ >= kLongestUnsynced;
-    return (wantsSync_ || isUnsyncedTooLong) && now >= nextSync_;
+    return (wantsSync_ || now - lastSync_ >= kLongestUnsynced) && now >= nextSync_;
 }
 
 bool Store::sync()
 {
-    syncFails_ = file_ && !file_->sync();
+    syncFails_ = file_ && !(followSave() && file_->sync());
     wantsSync_ = syncFails_;
-    if (!syncFails_)
-        unsyncedSince_.reset();
-    nextSync_ = SteadyClock::now() + kTimeBetweenSyncs;
+    lastSync_ = SteadyClock::now();
+    nextSync_ = lastSync_ + kTimeBetweenSyncs;
     return !wantsSync_;
 }
 
@@ -161,19 +162,20 @@ std::string Store::troubleCause() const
     case SaveTrouble::Unknown:
         break;
     }
-    return "the save cannot be written (" + (file_ ? file_->lastError() : std::string()) + ")";
+    return "the save cannot be written (" + (file_ ? failingFile().lastError() : std::string()) +
+           ")";
 }
 
 // A full disk fails on every frame, so only a change for better or worse is worth a line.
 bool Store::noteOutcome(bool succeeded)
 {
     const bool hadTrouble = trouble_.has_value();
-    trouble_ = succeeded ? std::nullopt : std::optional(file_->trouble());
+    trouble_ = succeeded ? std::nullopt : std::optional(failingFile().trouble());
     if (hadTrouble == succeeded) {
         const bool isNamed = trouble_ != SaveTrouble::Unknown;
         log(succeeded ? "the save is being written again"
                       : "cannot write the save, and will keep trying: " + troubleCause() +
-                            (isNamed ? " (" + file_->lastError() + ")" : ""));
+                            (isNamed ? " (" + failingFile().lastError() + ")" : ""));
     }
     return succeeded;
 }

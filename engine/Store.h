@@ -49,8 +49,8 @@ public:
     void share();
 
     // Has this frame's commit synced to disk as well. Flushes in quick succession, as under a held
-    // button, share one sync a moment later. Writes that no flush asks for are synced within
-    // seconds all the same, so that a save that no longer takes in its log is found out in play.
+    // button, share one sync a moment later. Play that asks for none has a sync within seconds all
+    // the same, so that a save that no longer takes in its log, or that is gone, is found out.
     void flush();
 
     // For the engine: the end of a frame, and the last chance before the process may be ended.
@@ -72,6 +72,13 @@ public:
     // Where that log is.
     std::string logPath() const;
 
+    // A save that goes missing in play is written anew at its path, whole, and the game saves on
+    // as before. One that another file takes the place of is not written over: the game's progress
+    // is kept in a file beside it from then on. Each is found out at a sync, within seconds.
+    int timesWrittenAnew() const { return timesWrittenAnew_; }
+    // That file, once there is one.
+    const std::string& keptIn() const { return keptIn_; }
+
 private:
     template <class T>
     const T* findAs(std::string_view key) const;
@@ -79,15 +86,25 @@ private:
     bool isSyncDue() const;
     bool sync();
     bool noteOutcome(bool succeeded);
+    // StoreMoves.cpp: true while the save at the path is the game's.
+    bool followSave();
+    bool writeAnew();
+    bool keepBeside();
+    std::unique_ptr<StoreFile> fileWithAll(const std::string& path);
+    const StoreFile& failingFile() const;
 
     std::unique_ptr<StoreFile> file_;
     Values values_;
     std::set<const Values::value_type*> changed_;
     std::chrono::steady_clock::time_point nextSync_;
-    std::optional<std::chrono::steady_clock::time_point> unsyncedSince_;
+    std::chrono::steady_clock::time_point lastSync_ = std::chrono::steady_clock::now();
     bool wantsSync_ = false;
     bool syncFails_ = false;
     std::optional<SaveTrouble> trouble_;
+    std::string savePath_;
+    std::unique_ptr<StoreFile> failedFile_; // the last that could not be made whole
+    std::string keptIn_;
+    int timesWrittenAnew_ = 0;
 };
 
 Store& store();

@@ -98,8 +98,14 @@ void StoreFile::Closer::operator()(sqlite3_stmt* statement) const
 
 StoreFile::Hold::~Hold()
 {
+    release();
+}
+
+void StoreFile::Hold::release()
+{
     if (descriptor >= 0)
         close(descriptor);
+    descriptor = -1;
 }
 
 StoreFile::StoreFile(std::string path, bool durable) : path_(std::move(path)), durable_(durable) {}
@@ -111,6 +117,7 @@ Store::Values StoreFile::load()
     const auto real = std::filesystem::canonical(path_, unresolved);
     realPath_ = unresolved ? path_ : real.string();
     refuseIfNotAFile();
+    refuseIfLogWithoutSave();
     holdSave();
     // What was not there before is taken away again if the save is refused: a link that was
     // there is not taken for a file that the start made.
@@ -131,6 +138,7 @@ Store::Values StoreFile::load()
     try {
         Store::Values values = open();
         holdSave(); // a new one, now that it is there
+        noteCompanions();
         return values;
     } catch (const std::runtime_error&) {
         upsert_.reset();
@@ -211,6 +219,22 @@ void StoreFile::refuseIfNotAFile() const
     }
 }
 
+// The log of a save that was moved or taken away while a game played it, which was then killed,
+// may hold the save's latest progress. A new save would take it for its own, and SQLite would take
+// it away, as it does a log beside an empty file.
+void StoreFile::refuseIfLogWithoutSave() const
+{
+    constexpr std::uintmax_t kHeaderBytes = 32; // of a log that holds no writes yet
+    std::error_code absent;
+    if (isThere(path_) || std::filesystem::file_size(companion("-wal"), absent) <= kHeaderBytes ||
+        absent)
+        return;
+    throw std::runtime_error("cannot begin a new save at " + path_ + ": " +
+                             std::filesystem::path(companion("-wal")).filename().string() +
+                             " beside it may hold the latest progress of a save that was there; "
+                             "put that save back, or take the log away to begin anew");
+}
+
 // A file that can't be opened to be held is left for SQLite to refuse, in words of its own.
 void StoreFile::holdSave()
 {
@@ -225,6 +249,9 @@ void StoreFile::holdSave()
                                  ": it is in use by another instance");
     }
     hold_.descriptor = descriptor;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0)
+        held_ = FileId{status.st_dev, status.st_ino};
 }
 
 // Opened again, as one of many, since a connection that held the save alone can't let go of it.
@@ -286,8 +313,11 @@ bool StoreFile::write(const std::set<const Store::Values::value_type*>& entries)
         return false;
     // Should the log not be had yet, the write goes through the old journal, as safely.
     turnToWal();
-    if (writeAll(entries))
+    if (writeAll(entries)) {
+        if (!companionIds_.front())
+            noteCompanions();
         return true;
+    }
     // A full disk has no room for the log to grow. Yet once the save has taken the log in, the
     // log starts again from its beginning, in room that it has already, as the save seldom grows.
     return diskTrouble() == DiskTrouble::Full && execute("PRAGMA wal_checkpoint(PASSIVE)") &&

@@ -171,6 +171,28 @@ bool AppDelegate::onClosingUnsaved(SaveTrouble trouble)
     return true;
 }
 
+void AppDelegate::onSaveWrittenAnew()
+{
+    tellWhereTheSaveIs(
+        Language::Trans("저장 데이터가 없어져서 지금까지의 진행을 새로 저장했습니다."));
+}
+
+void AppDelegate::onSaveKeptElsewhere(const std::string& keptIn)
+{
+    tellWhereTheSaveIs(Language::Trans("저장 데이터가 다른 파일로 바뀌어 있어서 덮어쓰지 "
+                                       "않았습니다. 이번 진행은 다음 파일에 저장합니다.") +
+                       "\n\n" + keptIn);
+}
+
+void AppDelegate::tellWhereTheSaveIs(const std::string& text)
+{
+    if (isAskingToClose_)
+        return;
+    if (const auto shown = savingBox_.lock())
+        shown->removeFromParent();
+    showSavingBox(Language::Trans("저장 데이터"), text, {{"MESSAGE_OK", "OK"}});
+}
+
 void AppDelegate::showSavingBox(const std::string& title, const std::string& text,
                                 std::vector<DialogButton> buttons)
 {

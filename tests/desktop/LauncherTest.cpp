@@ -790,6 +790,53 @@ TEST_F(LauncherWindowTest, ASaveThatCannotBeChangedWhileItsLogCanEndsSayingWhere
     EXPECT_EQ(onDisk("k_ab"), goldKept);
 }
 
+// A save taken away in play is written anew, and the game ends as ever. One that another file takes
+// the place of is left as it is, and the end's status and last line say where the progress is.
+TEST_F(LauncherWindowTest, ASaveTakenAwayOrReplacedInPlayEndsSayingWhereTheProgressIs)
+{
+    {
+        playtest::Driver rehearsal({.dataDir = dataDir});
+        playtest::prepareSave(playtest::Save::Late);
+        rehearsal.start();
+    }
+    const std::string kept = dataDir + "/save-kept.db";
+    for (const bool isReplaced : {false, true}) {
+        Process game = launch({}, {display.variable()});
+        ASSERT_TRUE(eventually([&] { return !display.gameWindow().empty(); })) << game.errors();
+        const auto goldAtStart = onDisk("k_ab");
+        ASSERT_TRUE(eventually([&] { return onDisk("k_ab") != goldAtStart || game.hasEnded(); }));
+
+        std::string untouched;
+        if (isReplaced) {
+            Connection(home / "other.db").execute("CREATE TABLE entries (key, type, value)");
+            std::filesystem::rename(home / "other.db", saveFile);
+            untouched = readFile(saveFile);
+        } else {
+            std::filesystem::remove(saveFile);
+        }
+        const std::string progress = isReplaced ? kept : saveFile;
+        EXPECT_TRUE(eventually([&] {
+            return game.errors().find("game's progress") != std::string::npos || game.hasEnded();
+        }));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), isReplaced ? 3 : 0) << game.errors();
+        if (isReplaced) {
+            EXPECT_THAT(game.errors(),
+                        testing::EndsWith("\nrokuzane: " + saveFile +
+                                          " is another save than this game's, and was not written "
+                                          "over; this game's progress is kept in " +
+                                          kept + "\n"));
+            EXPECT_TRUE(readFile(saveFile) == untouched);
+            EXPECT_FALSE(std::filesystem::exists(saveFile + "-wal"));
+        } else {
+            EXPECT_THAT(game.errors(), testing::Not(HasSubstr("rokuzane: ")));
+        }
+        std::filesystem::rename(progress, saveFile);
+        EXPECT_NE(onDisk("k_ab"), goldAtStart) << isReplaced;
+        EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).get("k_hi"), "3") << isReplaced;
+    }
+}
+
 // However open the system's default, what a start makes only the player may read, and what was
 // there keeps the mode that the player gave it.
 TEST_F(LauncherWindowTest, WhatAStartMakesIsThePlayersAlone)
