@@ -11,6 +11,11 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kTimeBetweenSyncs{500};
 // A sync costs the disk a moment, so play that asks for none has one this often.
 constexpr std::chrono::seconds kLongestUnsynced{5};
+// While the save does not take in its log, each write adds to the log what it holds already. So
+// the log is written to only now and then, each time after twice as long as the time before: it
+// grows by a write for each doubling of the time that the save fails, while the syncs that try
+// to have the save take it in go on as often as ever.
+constexpr std::chrono::seconds kFirstWaitForTheLog = kLongestUnsynced;
 
 } // namespace
 
@@ -95,6 +100,11 @@ void Store::flush()
 
 bool Store::commit()
 {
+    if (syncFails_ && !changed_.empty() && SteadyClock::now() < nextWriteToLog_) {
+        if (!isSyncDue() || !sync())
+            return false;
+        return noteOutcome(writeChanges());
+    }
     if (isSyncDue())
         return commitAndSync();
     // Writes may well go on into the log while the sync that empties it fails, as on a full disk.
@@ -127,6 +137,10 @@ bool Store::writeChanges()
     if (!file_->isOpen() || !file_->write(changed_))
         return false;
     changed_.clear();
+    if (syncFails_) {
+        nextWriteToLog_ = SteadyClock::now() + waitForTheLog_;
+        waitForTheLog_ *= 2;
+    }
     return true;
 }
 
@@ -140,6 +154,8 @@ bool Store::sync()
 {
     syncFails_ = file_ && !(followSave() && file_->sync());
     wantsSync_ = syncFails_;
+    if (!syncFails_)
+        waitForTheLog_ = kFirstWaitForTheLog;
     lastSync_ = SteadyClock::now();
     nextSync_ = lastSync_ + kTimeBetweenSyncs;
     return !wantsSync_;

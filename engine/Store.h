@@ -98,6 +98,8 @@ private:
     std::set<const Values::value_type*> changed_;
     std::chrono::steady_clock::time_point nextSync_;
     std::chrono::steady_clock::time_point lastSync_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point nextWriteToLog_;
+    std::chrono::steady_clock::duration waitForTheLog_ = std::chrono::seconds(5);
     bool wantsSync_ = false;
     bool syncFails_ = false;
     std::optional<SaveTrouble> trouble_;

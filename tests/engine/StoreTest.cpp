@@ -299,8 +299,10 @@ TEST_F(StoreTest, WhateverBefallsTheSaveInPlayThePlayerIsToldAndTheProgressKept)
         std::filesystem::remove(fault.dataDir + "/save.db");
         untouched.clear();
         const EngineOptions inFolder{.dataDir = fault.dataDir, .simulated = false};
+        const std::string log = fault.dataDir + "/save.db-wal";
         TinyApplication::Events events;
         int gems = 0;
+        std::uintmax_t logAtFirstWord = 0;
         bool isFolderGone = false;
         {
             Engine engine(inFolder);
@@ -312,6 +314,7 @@ TEST_F(StoreTest, WhateverBefallsTheSaveInPlayThePlayerIsToldAndTheProgressKept)
                 continue;
             }
             isFolderGone = !std::filesystem::exists(fault.dataDir);
+            std::error_code unsized;
             // A second and a half of play that asks for a sync in every frame.
             testing::internal::CaptureStderr();
             const auto begun = std::chrono::steady_clock::now();
@@ -319,7 +322,13 @@ TEST_F(StoreTest, WhateverBefallsTheSaveInPlayThePlayerIsToldAndTheProgressKept)
                 store().setInt("gems", ++gems);
                 store().flush();
                 engine.step(1.0f / 60);
+                if (events.size() == 2 && logAtFirstWord == 0)
+                    logAtFirstWord = std::filesystem::file_size(log, unsized);
                 std::this_thread::sleep_for(10ms);
+            }
+            if (!fault.told.empty() && fault.told[0] == "saving fails 2") {
+                // Not a write in every frame, but the one as saving began to fail, and one more.
+                EXPECT_LE(std::filesystem::file_size(log), logAtFirstWord + 2 * (4096 + 24));
             }
             EXPECT_EQ(engine.close(), fault.isSavedAtClose) << fault.name;
             testing::internal::GetCapturedStderr();
