@@ -21,7 +21,7 @@ constexpr std::chrono::seconds kFirstWaitForTheLog = kLongestUnsynced;
 
 Store::Store(std::unique_ptr<StoreFile> file)
     : file_(std::move(file)), values_(file_ ? file_->load() : Values{}),
-      savePath_(file_ ? file_->path() : std::string())
+      waitForTheLog_(kFirstWaitForTheLog), savePath_(file_ ? file_->path() : std::string())
 {}
 
 Store::~Store() = default;

@@ -67,7 +67,9 @@ public:
     std::string troubleCause() const;
     // While every write is in the log beside the save and only the save fails to take it in: a
     // process that ends then loses nothing, as the next start reads the log, and takes it in once
-    // the save can be written.
+    // the save can be written. Meanwhile frames write to the log less and less often, each after
+    // twice as long as the last, so that the log stays small; a process that is killed then loses
+    // what came after the last of those writes. A close writes everything.
     bool isKeptInLog() const { return trouble_ && changed_.empty(); }
     // Where that log is.
     std::string logPath() const;
@@ -99,7 +101,7 @@ private:
     std::chrono::steady_clock::time_point nextSync_;
     std::chrono::steady_clock::time_point lastSync_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point nextWriteToLog_;
-    std::chrono::steady_clock::duration waitForTheLog_ = std::chrono::seconds(5);
+    std::chrono::steady_clock::duration waitForTheLog_;
     bool wantsSync_ = false;
     bool syncFails_ = false;
     std::optional<SaveTrouble> trouble_;
