@@ -13,21 +13,47 @@
 
 #include <sys/stat.h>
 
+#include <iostream>
 #include <mutex>
 #include <stdexcept>
 
 namespace {
 
 constexpr const char* kWindowTitle = "勇者ロクザネ";
+// The exit status of a game whose progress is kept in another file than the save, as another took
+// the save's place in play.
+constexpr int kSaveIsAnothers = 3;
+
 // What a close that could not write the save says of the game's latest progress.
 std::string unsaved()
 {
-    if (!engine::store().isKeptInLog())
-        return "the latest progress could not be saved";
-    return "the latest progress is kept in " +
-           engine::writablePath(std::string(engine::kSaveFile) + "-wal") +
-           ", as the save beside it cannot be written now; the next start takes it in once the "
-           "save can be written";
+    const engine::Store& store = engine::store();
+    if (!store.isKeptInLog())
+        return "the latest progress could not be saved, as " + store.troubleCause();
+    return "the latest progress is kept in " + store.logPath() +
+           ", as the save beside it cannot take it in now: " + store.troubleCause() +
+           "; the next start takes it in once the save can be written";
+}
+
+// Says on standard error what the player must know of where the game's progress is, and gives
+// the exit status.
+int ending(const std::string& program, bool saved)
+{
+    const engine::Store& store = engine::store();
+    std::string line;
+    if (!store.keptIn().empty()) {
+        line = engine::writablePath(engine::kSaveFile) +
+               " is another save than this game's, and was not written over; this game's "
+               "progress is kept in " +
+               store.keptIn();
+    }
+    if (!saved)
+        line += (line.empty() ? "" : "; ") + unsaved();
+    if (!line.empty())
+        std::cerr << program + ": " + line + '\n';
+    if (!saved)
+        return EXIT_FAILURE;
+    return store.keptIn().empty() ? EXIT_SUCCESS : kSaveIsAnothers;
 }
 
 // The settings of the game are a file. A pipe or a device could hold up the start for good.
@@ -54,9 +80,9 @@ int play(const desktop::CommandLine& commandLine, bool wholeFrames,
     desktop::FolderAsFound folder(options.dataDir);
     desktop::Device device(options, desktop::SettingsFile(commandLine.settingsFile));
     // Until the window has gone too, which takes the display's answer.
-    const desktop::StopWatchdog watchdog(device.engine(), stopRequested, [&commandLine] {
-        return commandLine.get_name() + ": " + unsaved();
-    });
+    const desktop::StopWatchdog watchdog(
+        device.engine(), stopRequested,
+        [&commandLine](bool saved) { return ending(commandLine.get_name(), saved); });
     engine::Window window(kWindowTitle, options.screenSize,
                           wholeFrames ? engine::Redraw::Whole : engine::Redraw::Changes);
     device.launchGame();
@@ -64,9 +90,7 @@ int play(const desktop::CommandLine& commandLine, bool wholeFrames,
     gameIsRunning = true;
     window.run(device.engine(), stopRequested);
     const std::lock_guard atWork(device.engine().gameAtWork());
-    if (!device.engine().close())
-        throw std::runtime_error(unsaved());
-    return EXIT_SUCCESS;
+    return ending(commandLine.get_name(), device.engine().close());
 }
 
 } // namespace

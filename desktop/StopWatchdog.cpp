@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -23,8 +22,8 @@ constexpr auto kGrace = 2s;
 } // namespace
 
 StopWatchdog::StopWatchdog(engine::Engine& engine, const std::atomic<bool>& stopRequested,
-                           std::function<std::string()> unsavedLine)
-    : engine_(engine), stopRequested_(stopRequested), unsavedLine_(std::move(unsavedLine)),
+                           std::function<int(bool saved)> ending)
+    : engine_(engine), stopRequested_(stopRequested), ending_(std::move(ending)),
       thread_([this] { watch(); })
 {}
 
@@ -54,10 +53,7 @@ void StopWatchdog::watch()
 void StopWatchdog::endTheProcess()
 {
     const std::lock_guard game(engine_.gameAtWork());
-    const bool saved = engine::store().commitAndSync();
-    if (!saved)
-        std::fprintf(stderr, "%s\n", unsavedLine_().c_str());
-    _exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
+    _exit(ending_(engine::store().commitAndSync()));
 }
 
 } // namespace desktop

@@ -11,17 +11,17 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <string>
 #include <thread>
 
 namespace desktop {
 
 class StopWatchdog {
 public:
-    // Watches from now until it goes, which is when the game has returned. What `unsavedLine`
-    // gives then goes to standard error when the game's latest progress can't be written.
+    // Watches from now until it goes, which is when the game has returned. `ending` is told
+    // whether the game's latest progress could be written, says on standard error what the player
+    // must know of it, and gives the exit status.
     StopWatchdog(engine::Engine& engine, const std::atomic<bool>& stopRequested,
-                 std::function<std::string()> unsavedLine);
+                 std::function<int(bool saved)> ending);
     StopWatchdog(const StopWatchdog&) = delete;
     StopWatchdog& operator=(const StopWatchdog&) = delete;
     ~StopWatchdog();
@@ -32,7 +32,7 @@ private:
 
     engine::Engine& engine_;
     const std::atomic<bool>& stopRequested_;
-    const std::function<std::string()> unsavedLine_;
+    const std::function<int(bool saved)> ending_;
     std::mutex mutex_;
     std::condition_variable returned_;
     bool gameReturned_ = false;

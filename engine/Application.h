@@ -35,6 +35,12 @@ public:
     // lost. True when the game asks the player first, and then either calls `quitAnyway` or plays
     // on; false closes at once.
     virtual bool onClosingUnsaved(SaveTrouble /*trouble*/) { return false; }
+    // The save went missing in play, and all of the game's progress has been written anew at its
+    // path. Called once each time.
+    virtual void onSaveWrittenAnew() {}
+    // Another file took the place of the save in play, and is not written over: the game's
+    // progress is kept in the file at `keptIn` from then on.
+    virtual void onSaveKeptElsewhere(const std::string& /*keptIn*/) {}
 };
 
 // The time between frames; 1/60 s until set.

@@ -103,6 +103,8 @@ struct Engine::State {
     bool quitsAnyway = false;
     bool hasQuit = false;
     bool hasToldOfSaveTrouble = false;
+    int toldWrittenAnew = 0;
+    std::string toldKeptIn;
 
     void tellOfSaveTrouble()
     {
@@ -110,6 +112,16 @@ struct Engine::State {
         if (trouble && !hasToldOfSaveTrouble && application)
             application->onSavingFails(*trouble);
         hasToldOfSaveTrouble = trouble.has_value();
+    }
+
+    void tellOfSaveMoves()
+    {
+        if (!application)
+            return;
+        if (std::exchange(toldWrittenAnew, store.timesWrittenAnew()) != toldWrittenAnew)
+            application->onSaveWrittenAnew();
+        if (std::exchange(toldKeptIn, store.keptIn()) != toldKeptIn)
+            application->onSaveKeptElsewhere(toldKeptIn);
     }
 };
 
@@ -201,6 +213,7 @@ void Engine::step(float seconds)
     state_->http->deliverAnswers();
     state_->stage.step(seconds);
     state_->store.commit();
+    state_->tellOfSaveMoves();
     state_->tellOfSaveTrouble();
     if (std::exchange(state_->wantsToQuit, false))
         askToClose();

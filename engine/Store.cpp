@@ -11,11 +11,17 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kTimeBetweenSyncs{500};
 // A sync costs the disk a moment, so play that asks for none has one this often.
 constexpr std::chrono::seconds kLongestUnsynced{5};
+// While the save does not take in its log, each write adds to the log what it holds already. So
+// the log is written to only now and then, each time after twice as long as the time before: it
+// grows by a write for each doubling of the time that the save fails, while the syncs that try
+// to have the save take it in go on as often as ever.
+constexpr std::chrono::seconds kFirstWaitForTheLog = kLongestUnsynced;
 
 } // namespace
 
 Store::Store(std::unique_ptr<StoreFile> file)
-    : file_(std::move(file)), values_(file_ ? file_->load() : Values{})
+    : file_(std::move(file)), values_(file_ ? file_->load() : Values{}),
+      waitForTheLog_(kFirstWaitForTheLog), savePath_(file_ ? file_->path() : std::string())
 {}
 
 Store::~Store() = default;
@@ -94,6 +100,11 @@ void Store::flush()
 
 bool Store::commit()
 {
+    if (syncFails_ && !changed_.empty() && SteadyClock::now() < nextWriteToLog_) {
+        if (!isSyncDue() || !sync())
+            return false;
+        return noteOutcome(writeChanges());
+    }
     if (isSyncDue())
         return commitAndSync();
     // Writes may well go on into the log while the sync that empties it fails, as on a full disk.
@@ -102,6 +113,9 @@ bool Store::commit()
 
 bool Store::commitAndSync()
 {
+    // A save that could not be made anew yet is tried again before the writes that go into it.
+    if (file_ && !file_->isOpen())
+        followSave();
     return noteOutcome(writeChanges() && sync());
 }
 
@@ -119,39 +133,66 @@ bool Store::writeChanges()
 {
     if (changed_.empty())
         return true;
-    if (!file_->write(changed_))
+    // Let go of, as no longer the save, until the next sync has made another.
+    if (!file_->isOpen() || !file_->write(changed_))
         return false;
     changed_.clear();
-    if (!unsyncedSince_)
-        unsyncedSince_ = SteadyClock::now();
+    if (syncFails_) {
+        nextWriteToLog_ = SteadyClock::now() + waitForTheLog_;
+        waitForTheLog_ *= 2;
+    }
     return true;
 }
 
 bool Store::isSyncDue() const
 {
     const auto now = SteadyClock::now();
-    const bool isUnsyncedTooLong = unsyncedSince_ && now - *unsyncedSince_ >= kLongestUnsynced;
-    return (wantsSync_ || isUnsyncedTooLong) && now >= nextSync_;
+    return (wantsSync_ || now - lastSync_ >= kLongestUnsynced) && now >= nextSync_;
 }
 
 bool Store::sync()
 {
-    syncFails_ = file_ && !file_->sync();
+    syncFails_ = file_ && !(followSave() && file_->sync());
     wantsSync_ = syncFails_;
     if (!syncFails_)
-        unsyncedSince_.reset();
-    nextSync_ = SteadyClock::now() + kTimeBetweenSyncs;
+        waitForTheLog_ = kFirstWaitForTheLog;
+    lastSync_ = SteadyClock::now();
+    nextSync_ = lastSync_ + kTimeBetweenSyncs;
     return !wantsSync_;
+}
+
+std::string Store::logPath() const
+{
+    return file_ ? file_->logPath() : std::string();
+}
+
+std::string Store::troubleCause() const
+{
+    switch (trouble_.value_or(SaveTrouble::Unknown)) {
+    case SaveTrouble::DiskFull:
+        return "the disk is full";
+    case SaveTrouble::HeldByAnotherProgram:
+        return "another program is using the save";
+    case SaveTrouble::ReadOnly:
+        return "the save is write-protected";
+    case SaveTrouble::Unknown:
+        break;
+    }
+    return "the save cannot be written (" + (file_ ? failingFile().lastError() : std::string()) +
+           ")";
 }
 
 // A full disk fails on every frame, so only a change for better or worse is worth a line.
 bool Store::noteOutcome(bool succeeded)
 {
-    if (trouble_.has_value() == succeeded) {
+    const bool hadTrouble = trouble_.has_value();
+    trouble_ = succeeded ? std::nullopt : std::optional(failingFile().trouble());
+    if (hadTrouble == succeeded) {
+        const bool isNamed = trouble_ != SaveTrouble::Unknown;
         log(succeeded ? "the save is being written again"
-                      : "cannot write the save, and will keep trying: " + file_->lastError());
+                      : "cannot write the save, and will keep trying: " + troubleCause() +
+                            (isNamed ? " (" + failingFile().lastError() + ")" : ""));
     }
-    trouble_ = succeeded ? std::nullopt : std::optional(file_->trouble());
     return succeeded;
 }
 

@@ -49,8 +49,8 @@ public:
     void share();
 
     // Has this frame's commit synced to disk as well. Flushes in quick succession, as under a held
-    // button, share one sync a moment later. Writes that no flush asks for are synced within
-    // seconds all the same, so that a save that no longer takes in its log is found out in play.
+    // button, share one sync a moment later. Play that asks for none has a sync within seconds all
+    // the same, so that a save that no longer takes in its log, or that is gone, is found out.
     void flush();
 
     // For the engine: the end of a frame, and the last chance before the process may be ended.
@@ -63,10 +63,23 @@ public:
     bool commitBeforeClose();
     // Why the writes fail, for as long as they do. Nothing of them is lost meanwhile.
     std::optional<SaveTrouble> trouble() const { return trouble_; }
+    // The same in a few words, as the player is told it, or in SQLite's where the game has none.
+    std::string troubleCause() const;
     // While every write is in the log beside the save and only the save fails to take it in: a
     // process that ends then loses nothing, as the next start reads the log, and takes it in once
-    // the save can be written.
+    // the save can be written. Meanwhile frames write to the log less and less often, each after
+    // twice as long as the last, so that the log stays small; a process that is killed then loses
+    // what came after the last of those writes. A close writes everything.
     bool isKeptInLog() const { return trouble_ && changed_.empty(); }
+    // Where that log is.
+    std::string logPath() const;
+
+    // A save that goes missing in play is written anew at its path, whole, and the game saves on
+    // as before. One that another file takes the place of is not written over: the game's progress
+    // is kept in a file beside it from then on. Each is found out at a sync, within seconds.
+    int timesWrittenAnew() const { return timesWrittenAnew_; }
+    // That file, once there is one.
+    const std::string& keptIn() const { return keptIn_; }
 
 private:
     template <class T>
@@ -75,15 +88,27 @@ private:
     bool isSyncDue() const;
     bool sync();
     bool noteOutcome(bool succeeded);
+    // StoreMoves.cpp: true while the save at the path is the game's.
+    bool followSave();
+    bool writeAnew();
+    bool keepBeside();
+    std::unique_ptr<StoreFile> fileWithAll(const std::string& path);
+    const StoreFile& failingFile() const;
 
     std::unique_ptr<StoreFile> file_;
     Values values_;
     std::set<const Values::value_type*> changed_;
     std::chrono::steady_clock::time_point nextSync_;
-    std::optional<std::chrono::steady_clock::time_point> unsyncedSince_;
+    std::chrono::steady_clock::time_point lastSync_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point nextWriteToLog_;
+    std::chrono::steady_clock::duration waitForTheLog_;
     bool wantsSync_ = false;
     bool syncFails_ = false;
     std::optional<SaveTrouble> trouble_;
+    std::string savePath_;
+    std::unique_ptr<StoreFile> failedFile_; // the last that could not be made whole
+    std::string keptIn_;
+    int timesWrittenAnew_ = 0;
 };
 
 Store& store();

@@ -98,22 +98,33 @@ void StoreFile::Closer::operator()(sqlite3_stmt* statement) const
 
 StoreFile::Hold::~Hold()
 {
+    release();
+}
+
+void StoreFile::Hold::release()
+{
     if (descriptor >= 0)
         close(descriptor);
+    descriptor = -1;
 }
 
 StoreFile::StoreFile(std::string path, bool durable) : path_(std::move(path)), durable_(durable) {}
 
 Store::Values StoreFile::load()
 {
+    // SQLite keeps the log and the index beside the file that a link leads to.
+    std::error_code unresolved;
+    const auto real = std::filesystem::canonical(path_, unresolved);
+    realPath_ = unresolved ? path_ : real.string();
     refuseIfNotAFile();
+    refuseIfLogWithoutSave();
     holdSave();
     // What was not there before is taken away again if the save is refused: a link that was
     // there is not taken for a file that the start made.
     std::vector<std::string> made;
-    for (const char* companion : kCompanions) {
-        if (!isThere(path_ + companion))
-            made.push_back(path_ + companion);
+    for (const char* end : kCompanions) {
+        if (!isThere(companion(end)))
+            made.push_back(companion(end));
     }
     // A log or an index that is there is kept as found until the game plays; else SQLite may
     // make them as it always does, which proves that the disk has room for them.
@@ -127,6 +138,7 @@ Store::Values StoreFile::load()
     try {
         Store::Values values = open();
         holdSave(); // a new one, now that it is there
+        noteCompanions();
         return values;
     } catch (const std::runtime_error&) {
         upsert_.reset();
@@ -201,10 +213,26 @@ void StoreFile::refuseIfNotAFile() const
 {
     if (const auto reason = notARegularFile(path_))
         refuse(*reason);
-    for (const char* companion : kCompanions) {
-        if (const auto reason = companionNotAFile(path_ + companion))
+    for (const char* end : kCompanions) {
+        if (const auto reason = companionNotAFile(companion(end)))
             refuse(*reason);
     }
+}
+
+// The log of a save that was moved or taken away while a game played it, which was then killed,
+// may hold the save's latest progress. A new save would take it for its own, and SQLite would take
+// it away, as it does a log beside an empty file.
+void StoreFile::refuseIfLogWithoutSave() const
+{
+    constexpr std::uintmax_t kHeaderBytes = 32; // of a log that holds no writes yet
+    std::error_code absent;
+    if (isThere(path_) || std::filesystem::file_size(companion("-wal"), absent) <= kHeaderBytes ||
+        absent)
+        return;
+    throw std::runtime_error("cannot begin a new save at " + path_ + ": " +
+                             std::filesystem::path(companion("-wal")).filename().string() +
+                             " beside it may hold the latest progress of a save that was there; "
+                             "put that save back, or take the log away to begin anew");
 }
 
 // A file that can't be opened to be held is left for SQLite to refuse, in words of its own.
@@ -221,6 +249,9 @@ void StoreFile::holdSave()
                                  ": it is in use by another instance");
     }
     hold_.descriptor = descriptor;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0)
+        held_ = FileId{status.st_dev, status.st_ino};
 }
 
 // Opened again, as one of many, since a connection that held the save alone can't let go of it.
@@ -278,17 +309,30 @@ Store::Values StoreFile::readEntries()
 
 bool StoreFile::write(const std::set<const Store::Values::value_type*>& entries)
 {
-    const auto writeOne = [this](const auto* entry) {
-        return writeEntry(entry->first, entry->second);
-    };
     if (!share())
         return false;
     // Should the log not be had yet, the write goes through the old journal, as safely.
     turnToWal();
+    if (writeAll(entries)) {
+        if (!companionIds_.front())
+            noteCompanions();
+        return true;
+    }
+    // A full disk has no room for the log to grow. Yet once the save has taken the log in, the
+    // log starts again from its beginning, in room that it has already, as the save seldom grows.
+    return diskTrouble() == DiskTrouble::Full && execute("PRAGMA wal_checkpoint(PASSIVE)") &&
+           writeAll(entries);
+}
+
+bool StoreFile::writeAll(const std::set<const Store::Values::value_type*>& entries)
+{
+    const auto writeOne = [this](const auto* entry) {
+        return writeEntry(entry->first, entry->second);
+    };
     if (execute("BEGIN IMMEDIATE") && std::ranges::all_of(entries, writeOne) && execute("COMMIT"))
         return true;
     if (sqlite3_get_autocommit(database_.get()) == 0)
-        execute("ROLLBACK");
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr); // keeps the cause
     return false;
 }
 
@@ -343,7 +387,7 @@ std::optional<StoreFile::DiskTrouble> StoreFile::diskTrouble() const
 bool StoreFile::isAnyFileUnwritable() const
 {
     return isForbidden(path_, W_OK) || std::ranges::any_of(kCompanions, [this](const char* end) {
-               return isForbidden(path_ + end, W_OK);
+               return isForbidden(companion(end), W_OK);
            });
 }
 
@@ -400,6 +444,8 @@ void StoreFile::refuseFailure() const
     refuseIfUnreadable();
     if (const auto trouble = diskTrouble())
         refuseToKeep(describe(*trouble));
+    if (this->trouble() == SaveTrouble::HeldByAnotherProgram)
+        refuse("another program is using it");
     refuse(lastError_);
 }
 
@@ -408,9 +454,9 @@ void StoreFile::refuseIfUnreadable() const
 {
     if (!isNewFile_ && isForbidden(path_, R_OK))
         refuse("reading it is not permitted");
-    for (const char* companion : kCompanions) {
-        if (isForbidden(path_ + companion, R_OK))
-            refuse("reading " + std::filesystem::path(path_ + companion).filename().string() +
+    for (const char* end : kCompanions) {
+        if (isForbidden(companion(end), R_OK))
+            refuse("reading " + std::filesystem::path(companion(end)).filename().string() +
                    " beside it is not permitted");
     }
 }
@@ -426,6 +472,11 @@ void StoreFile::refuseToKeep(const std::string& reason) const
 {
     throw std::runtime_error("cannot keep the save in " + folder().string() + ": " + reason +
                              (isNewFile_ ? "" : "; the save was left as it is"));
+}
+
+std::string StoreFile::companion(const char* end) const
+{
+    return realPath_ + end;
 }
 
 std::filesystem::path StoreFile::folder() const

@@ -4,8 +4,11 @@
 
 #include "engine/Store.h"
 
+#include <sys/types.h>
+
 #include <array>
 #include <filesystem>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,7 +41,23 @@ public:
     // Whether a write waits for another program that holds the save as long as a start does, or,
     // as in play, not at all.
     void setWaitsForOthers(bool waits);
+
+    // What the save's path names now, against the file that the game holds: one look at the path.
+    // Another file, a link that leads nowhere, or the log of another save beside the path, is
+    // taken as another save.
+    enum class Whereabouts { Held, Gone, Replaced };
+    Whereabouts whereabouts() const;
+    // For a file that is no longer the save at its path: lets go of it without writing to it, and
+    // takes away its log and its index where it no longer is, which a save that is put there would
+    // take for its own.
+    void letGo();
+    const std::string& path() const { return path_; }
+    bool isDurable() const { return durable_; }
+    bool isShared() const { return isShared_; }
+    bool isOpen() const { return database_ != nullptr; }
     const std::string& lastError() const { return lastError_; }
+    // The log beside the save, or beside the file that its link leads to.
+    std::string logPath() const { return companion("-wal"); }
     // For the last call that failed.
     SaveTrouble trouble() const;
 
@@ -60,17 +79,28 @@ private:
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
         ~Hold();
+        void release();
         int descriptor = -1;
     };
+    // Which file a name stands for.
+    struct FileId {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+    // The log and the index, which SQLite keeps open by these names.
+    static constexpr std::array kOpenCompanions = {"-wal", "-shm"};
 
     Store::Values open();
     void holdSave();
     void refuseIfNotAFile() const;
+    void refuseIfLogWithoutSave() const;
     const char* synchronous() const;
     bool prepareWrites();
     Store::Values readEntries();
     // The log is taken on at the first write, or when the file is made.
     bool turnToWal();
+    bool writeAll(const std::set<const Store::Values::value_type*>& entries);
     bool writeEntry(const std::string& key, const Store::Value& value);
     Statement prepare(const char* sql);
     std::string queryText(const char* sql);
@@ -85,9 +115,15 @@ private:
     bool isAnyFileUnwritable() const;
     [[noreturn]] void refuseUnwritable() const;
     [[noreturn]] void refuseToKeep(const std::string& reason) const;
+    // The file beside the save, or beside the file that its link leads to, by the end of its name.
+    std::string companion(const char* end) const;
+    // Notes which files the log and the index are, once they are there.
+    void noteCompanions();
+    bool isAStrangersCompanionAt(const std::string& path) const;
     std::filesystem::path folder() const;
 
     std::string path_;
+    std::string realPath_;
     bool durable_;
     std::string lastError_;
     int lastResult_ = 0;
@@ -96,6 +132,8 @@ private:
     bool isInWal_ = false;
     bool isShared_ = false;
     Hold hold_; // gone after the database
+    std::optional<FileId> held_;
+    std::array<std::optional<FileId>, kOpenCompanions.size()> companionIds_;
     std::unique_ptr<sqlite3, Closer> database_;
     Statement upsert_;
 };

@@ -127,6 +127,12 @@ void HelloWorld::onMenuSwitch(OruNode::OruMenuItem& sender)
     dynamic_cast<Button&>(sender).setNormalImage(make<Sprite>(entry.currentPicture()));
 }
 
+void HelloWorld::keepPlaying()
+{
+    if (backState == BACK_QUIT)
+        removeQuit();
+}
+
 void HelloWorld::showQuit()
 {
     Popup& popup = openBigPopup(kMediumFrame, BACK_QUIT, Z_QUIT);

@@ -161,9 +161,36 @@ bool AppDelegate::onClosingUnsaved(SaveTrouble trouble)
         Language::Trans(causeText(trouble)) + "\n\n" +
             Language::Trans("지금 종료하면 최근 진행이 저장되지 않습니다. 계속 플레이하면 게임은 "
                             "저장을 계속 시도합니다."),
-        {{"KEEP_PLAYING", Language::Trans("계속 플레이"), [this] { isAskingToClose_ = false; }},
+        {{"KEEP_PLAYING", Language::Trans("계속 플레이"),
+          [this] {
+              isAskingToClose_ = false;
+              if (HelloWorld* game = HelloWorld::getInstance())
+                  game->keepPlaying();
+          }},
          {"QUIT_ANYWAY", Language::Trans("그래도 종료"), quitAnyway}});
     return true;
+}
+
+void AppDelegate::onSaveWrittenAnew()
+{
+    tellWhereTheSaveIs(
+        Language::Trans("저장 데이터가 없어져서 지금까지의 진행을 새로 저장했습니다."));
+}
+
+void AppDelegate::onSaveKeptElsewhere(const std::string& keptIn)
+{
+    tellWhereTheSaveIs(Language::Trans("저장 데이터가 다른 파일로 바뀌어 있어서 덮어쓰지 "
+                                       "않았습니다. 이번 진행은 다음 파일에 저장합니다.") +
+                       "\n\n" + keptIn);
+}
+
+void AppDelegate::tellWhereTheSaveIs(const std::string& text)
+{
+    if (isAskingToClose_)
+        return;
+    if (const auto shown = savingBox_.lock())
+        shown->removeFromParent();
+    showSavingBox(Language::Trans("저장 데이터"), text, {{"MESSAGE_OK", "OK"}});
 }
 
 void AppDelegate::showSavingBox(const std::string& title, const std::string& text,

@@ -23,6 +23,11 @@ public:
     // Asks in a message box, in place of the one above, whether to play on while the game keeps
     // trying or to quit all the same.
     bool onClosingUnsaved(engine::SaveTrouble trouble) override;
+    // Say in a message box, in place of one about saving that is up, where the progress is now:
+    // written anew where the save was, or kept in another file beside the one that took its place.
+    // While the game asks whether to quit, the end's last line says it instead.
+    void onSaveWrittenAnew() override;
+    void onSaveKeptElsewhere(const std::string& keptIn) override;
 
     // Each replaces the running scene by a new game scene.
     void finishSplash();
@@ -48,6 +53,7 @@ private:
     void startServices() const;
     void showSavingBox(const std::string& title, const std::string& text,
                        std::vector<engine::DialogButton> buttons);
+    void tellWhereTheSaveIs(const std::string& text);
 
     // The one box about saving that may be up.
     std::weak_ptr<engine::Node> savingBox_;

@@ -146,6 +146,10 @@ public:
     void showErrorUnityAds();
     static std::string gainedText(E_GOODS goods, std::string_view amount);
 
+    // popups/GameMenu.cpp: the player takes a quit back, as one that could not save, and the quit
+    // popup that asked for it goes.
+    void keepPlaying();
+
     // popups/Packages.cpp. Unless forced, an offer opens once a day and never once it is bought.
     void showPackagePopup(E_PACKAGE kind, bool forced);
 

@@ -385,7 +385,7 @@ TEST_F(LauncherTest, ASecondGameOnTheSameSaveIsRefusedHoweverItReachesIt)
 
 // A game that was killed leaves writes in the log that the save has not taken in yet, and the
 // index of the log. A start that fails leaves all three as it found them, and so the next finds
-// what the killed game wrote.
+// what the killed game wrote, though it reached the save through a link from another folder.
 TEST_F(LauncherTest, AStartThatFailsLeavesTheSaveItsLogAndItsIndexByteForByte)
 {
     playtest::Driver({.dataDir = dataDir}).set("k_ab", "12345");
@@ -400,12 +400,16 @@ TEST_F(LauncherTest, AStartThatFailsLeavesTheSaveItsLogAndItsIndexByteForByte)
             std::filesystem::copy_file(dataDir + "/" + name, killed + "/" + name);
     }
     writeFile(home / "key.json", R"({"cipherKey": "another0key0of0thirty0two0chars0"})");
+    const std::string linked = home / "linked";
+    std::filesystem::create_directory(linked);
+    std::filesystem::create_symlink(saveFile, linked + "/save.db");
     struct Case {
         Words options;
         std::string reason;
     };
-    for (const Case& fault : {Case{{}, "no display"},
-                              Case{{"--settings", home / "key.json"}, "another \"cipherKey\""}}) {
+    for (const Case& fault :
+         {Case{{}, "no display"}, Case{{"--settings", home / "key.json"}, "another \"cipherKey\""},
+          Case{{"--data-dir", linked}, "no display"}}) {
         for (const std::string& name : files) {
             std::filesystem::copy_file(killed + "/" + name, dataDir + "/" + name,
                                        std::filesystem::copy_options::overwrite_existing);
@@ -413,9 +417,10 @@ TEST_F(LauncherTest, AStartThatFailsLeavesTheSaveItsLogAndItsIndexByteForByte)
         expectRefusal(fault.options, fault.reason);
         for (const std::string& name : files) {
             EXPECT_TRUE(readFile(dataDir + "/" + name) == readFile(killed + "/" + name))
-                << name << " after " << fault.reason;
+                << name << " after " << testing::PrintToString(fault.options);
         }
     }
+    EXPECT_THAT(namesIn(linked), testing::ElementsAre("save.db"));
     EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).getPlain("late"), engine::Store::Value(42));
 }
 
@@ -760,7 +765,8 @@ TEST_F(LauncherWindowTest, QuittingWhileAnotherProgramHoldsTheSaveAsksFirst)
     EXPECT_FALSE(asked.hasEnded()) << asked.errors();
     display.click(places[2]);
     EXPECT_EQ(asked.wait(), 1);
-    EXPECT_THAT(asked.errors(), HasSubstr("rokuzane: the latest progress could not be saved\n"));
+    EXPECT_THAT(asked.errors(), HasSubstr("rokuzane: the latest progress could not be saved, as "
+                                          "another program is using the save\n"));
     other.reset();
 
     Process waited = launch({}, {display.variable()});
@@ -791,14 +797,63 @@ TEST_F(LauncherWindowTest, ASaveThatCannotBeChangedWhileItsLogCanEndsSayingWhere
     }));
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 1);
-    EXPECT_THAT(game.errors(), HasSubstr("rokuzane: the latest progress is kept in " + saveFile +
-                                         "-wal, as the save beside it cannot be written now"));
+    EXPECT_THAT(game.errors(),
+                HasSubstr("rokuzane: the latest progress is kept in " + saveFile +
+                          "-wal, as the save beside it cannot take it in now: the save is "
+                          "write-protected; the next start takes it in"));
     const auto goldKept = onDisk("k_ab");
     EXPECT_NE(goldKept, goldFrozen);
 
     ASSERT_TRUE(setImmutable({saveFile}, false));
     EXPECT_NE(playtest::Driver({.dataDir = dataDir}).get("k_ab"), std::nullopt);
     EXPECT_EQ(onDisk("k_ab"), goldKept);
+}
+
+// A save taken away in play is written anew, and the game ends as ever. One that another file takes
+// the place of is left as it is, and the end's status and last line say where the progress is.
+TEST_F(LauncherWindowTest, ASaveTakenAwayOrReplacedInPlayEndsSayingWhereTheProgressIs)
+{
+    {
+        playtest::Driver rehearsal({.dataDir = dataDir});
+        playtest::prepareSave(playtest::Save::Late);
+        rehearsal.start();
+    }
+    const std::string kept = dataDir + "/save-kept.db";
+    for (const bool isReplaced : {false, true}) {
+        Process game = launch({}, {display.variable()});
+        ASSERT_TRUE(eventually([&] { return !display.gameWindow().empty(); })) << game.errors();
+        const auto goldAtStart = onDisk("k_ab");
+        ASSERT_TRUE(eventually([&] { return onDisk("k_ab") != goldAtStart || game.hasEnded(); }));
+
+        std::string untouched;
+        if (isReplaced) {
+            Connection(home / "other.db").execute("CREATE TABLE entries (key, type, value)");
+            std::filesystem::rename(home / "other.db", saveFile);
+            untouched = readFile(saveFile);
+        } else {
+            std::filesystem::remove(saveFile);
+        }
+        const std::string progress = isReplaced ? kept : saveFile;
+        EXPECT_TRUE(eventually([&] {
+            return game.errors().find("game's progress") != std::string::npos || game.hasEnded();
+        }));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), isReplaced ? 3 : 0) << game.errors();
+        if (isReplaced) {
+            EXPECT_THAT(game.errors(),
+                        testing::EndsWith("\nrokuzane: " + saveFile +
+                                          " is another save than this game's, and was not written "
+                                          "over; this game's progress is kept in " +
+                                          kept + "\n"));
+            EXPECT_TRUE(readFile(saveFile) == untouched);
+            EXPECT_FALSE(std::filesystem::exists(saveFile + "-wal"));
+        } else {
+            EXPECT_THAT(game.errors(), testing::Not(HasSubstr("rokuzane: ")));
+        }
+        std::filesystem::rename(progress, saveFile);
+        EXPECT_NE(onDisk("k_ab"), goldAtStart) << isReplaced;
+        EXPECT_EQ(playtest::Driver({.dataDir = dataDir}).get("k_hi"), "3") << isReplaced;
+    }
 }
 
 // However open the system's default, what a start makes only the player may read.

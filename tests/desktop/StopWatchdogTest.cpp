@@ -23,13 +23,13 @@ using namespace std::chrono_literals;
     engine::Engine engine({.dataDir = dataDir, .simulated = false});
     const std::atomic<bool> stopRequested = true;
     std::unique_lock frame(engine.gameAtWork());
-    const desktop::StopWatchdog watchdog(engine, stopRequested,
-                                         [] { return "the progress was lost"; });
+    const desktop::StopWatchdog watchdog(
+        engine, stopRequested, [](bool saved) { return saved ? EXIT_SUCCESS : EXIT_FAILURE; });
     std::this_thread::sleep_for(4s);
     engine::store().setInt("gold", 42);
     frame.unlock();
     std::this_thread::sleep_for(10s);
-    std::_Exit(3); // the watchdog never ended the process
+    std::_Exit(4); // the watchdog never ended the process
 }
 
 TEST(StopWatchdog, LetsAFrameThatTakesLongFinishAndEndsWithItsWritesSaved)

@@ -1,6 +1,7 @@
 #include "engine/Store.h"
 
 #include "engine/Engine.h"
+#include "engine/StoreFile.h"
 #include "tests/support/Connection.h"
 #include "tests/support/Files.h"
 #include "tests/support/Immutable.h"
@@ -101,6 +102,8 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
         {"a full disk", SaveTrouble::DiskFull, folder / "disk",
          [&] {
              disk.fill();
+             // More than the save can take in without growing.
+             store().setText("notes", std::string(20000, 'x'));
              return disk.isMounted();
          },
          [&] { disk.makeRoom(); }},
@@ -142,7 +145,212 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
         EXPECT_EQ(events, (TinyApplication::Events{
                               "launch", "saving fails " + std::to_string(cause), "background"}));
         const Engine engine(inFolder);
-        EXPECT_EQ(store().values(), (Store::Values{{"gems", 30}})) << fault.name;
+        EXPECT_EQ(store().getInt("gems"), 30) << fault.name;
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    if (!skipped.empty())
+        GTEST_SKIP() << "faults that can't be had here: " << testing::PrintToString(skipped);
+}
+
+// On a full disk the log can't grow, though it can start again from its beginning once the save
+// has taken it in, as the save does not grow: in play, and at a start that finds a log that a
+// killed game left.
+TEST_F(StoreTest, AFullDiskHasTheSaveTakeInItsLogAndWritesOn)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::create_directory(folder / "disk");
+    const SmallDisk disk(folder / "disk");
+    if (!disk.isMounted())
+        GTEST_SKIP() << "a disk of its own can't be mounted here";
+    const EngineOptions onDisk{.dataDir = folder / "disk/data", .simulated = false};
+    const auto writeAll = [](char letter) {
+        for (int i = 0; i < 20; ++i)
+            store().setText(std::to_string(i), std::string(1000, letter));
+    };
+    // Within the seconds between two syncs.
+    const auto playUnsynced = [&](Engine& engine) {
+        for (char letter = 'a'; letter < 'u'; ++letter) {
+            writeAll(letter);
+            engine.step(1.0f / 60);
+        }
+    };
+    for (const bool isAtStart : {false, true}) {
+        disk.makeRoom();
+        std::filesystem::remove_all(folder / "disk/data");
+        {
+            const Engine engine(onDisk);
+            writeAll('-');
+        }
+        if (isAtStart) {
+            EXPECT_EXIT(
+                {
+                    Engine engine(onDisk);
+                    TinyApplication::Events ignored;
+                    engine.launch(std::make_unique<TinyApplication>(ignored));
+                    playUnsynced(engine);
+                    std::raise(SIGKILL);
+                },
+                testing::KilledBySignal(SIGKILL), "");
+        }
+        TinyApplication::Events events;
+        {
+            Engine engine(onDisk);
+            engine.launch(std::make_unique<TinyApplication>(events));
+            if (!isAtStart)
+                playUnsynced(engine);
+            disk.fill();
+            writeAll('z');
+            engine.step(1.0f / 60);
+            EXPECT_TRUE(engine.close()) << isAtStart;
+        }
+        EXPECT_EQ(events, (TinyApplication::Events{"launch", "background"})) << isAtStart;
+        disk.makeRoom();
+        const Engine engine(onDisk);
+        EXPECT_EQ(store().values().size(), 20U);
+        EXPECT_TRUE(store().getText("7") == std::string(1000, 'z')) << isAtStart;
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// Something that befalls the save while the game plays, as a player who tidies the folder, a sync
+// or a cleaning tool, or the disk, may do to it.
+struct PlayFault {
+    const char* name;
+    std::string dataDir;
+    std::function<bool()> begin; // false where the fault can't be had, as without root
+    TinyApplication::Events told;
+    bool isSavedAtClose;
+    std::string keptIn; // the file that holds all of the progress once the game has closed
+    std::function<void()> end = [] {};
+};
+
+// Within a sync or two of the fault, the game has written all that it holds where the player finds
+// it, or has said why it can't, and the log of a save that can't take it in stays small.
+TEST_F(StoreTest, WhateverBefallsTheSaveInPlayThePlayerIsToldAndTheProgressKept)
+{
+    using namespace std::chrono_literals;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const char* name : {"data", "disk"})
+        std::filesystem::create_directory(folder / name);
+    const SmallDisk disk(folder / "disk");
+    const std::string data = folder / "data";
+    const std::string other = folder / "other.db";
+    std::string untouched; // what the game is not to write into
+    const auto remove = [&](const std::vector<std::string>& names) {
+        return [=] {
+            for (const std::string& name : names)
+                std::filesystem::remove_all(data + name);
+            return true;
+        };
+    };
+    const PlayFault faults[] = {
+        {"a removed save", data, remove({"/save.db"}), {"written anew"}, true, "save.db"},
+        {"a removed save, log and index",
+         data,
+         remove({"/save.db", "/save.db-wal", "/save.db-shm"}),
+         {"written anew"},
+         true,
+         "save.db"},
+        {"a removed folder", data, remove({""}), {"written anew"}, true, "save.db"},
+        {"a renamed save",
+         data,
+         [&] {
+             std::filesystem::rename(saveFile, data + "/save.db.old");
+             untouched = readFile(data + "/save.db.old");
+             return true;
+         },
+         {"written anew"},
+         true,
+         "save.db"},
+        {"another save in its place",
+         data,
+         [&] {
+             Connection(other).execute("CREATE TABLE entries (key, type, value)");
+             std::filesystem::rename(other, saveFile);
+             untouched = readFile(saveFile);
+             return true;
+         },
+         {"kept in " + data + "/save-kept.db"},
+         true,
+         "save-kept.db"},
+        {"a full disk",
+         folder / "disk",
+         [&] {
+             disk.fill();
+             return disk.isMounted();
+         },
+         {},
+         true,
+         "save.db",
+         [&] { disk.makeRoom(); }},
+        {"an immutable save",
+         data,
+         [&] { return freezingStopsWrites(data) && setImmutable({saveFile}, true); },
+         {"saving fails 2"},
+         false,
+         "save.db",
+         [&] { setImmutable({saveFile}, false); }},
+    };
+    std::vector<std::string> skipped;
+    for (const PlayFault& fault : faults) {
+        std::filesystem::create_directories(data);
+        for (const std::string& name : namesIn(data))
+            std::filesystem::remove(data + "/" + name);
+        std::filesystem::remove(fault.dataDir + "/save.db");
+        untouched.clear();
+        const EngineOptions inFolder{.dataDir = fault.dataDir, .simulated = false};
+        const std::string log = fault.dataDir + "/save.db-wal";
+        TinyApplication::Events events;
+        int gems = 0;
+        std::uintmax_t logAtFirstWord = 0;
+        bool isFolderGone = false;
+        {
+            Engine engine(inFolder);
+            engine.launch(std::make_unique<TinyApplication>(events));
+            store().setInt("gems", ++gems);
+            engine.runFor(0.1);
+            if (!fault.begin()) {
+                skipped.emplace_back(fault.name);
+                continue;
+            }
+            isFolderGone = !std::filesystem::exists(fault.dataDir);
+            std::error_code unsized;
+            // A second and a half of play that asks for a sync in every frame.
+            testing::internal::CaptureStderr();
+            const auto begun = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - begun < 1500ms) {
+                store().setInt("gems", ++gems);
+                store().flush();
+                engine.step(1.0f / 60);
+                if (events.size() == 2 && logAtFirstWord == 0)
+                    logAtFirstWord = std::filesystem::file_size(log, unsized);
+                std::this_thread::sleep_for(10ms);
+            }
+            if (!fault.told.empty() && fault.told[0] == "saving fails 2") {
+                // Not a write in every frame, but the one as saving began to fail, and one more.
+                EXPECT_LE(std::filesystem::file_size(log), logAtFirstWord + 2 * (4096 + 24));
+            }
+            EXPECT_EQ(engine.close(), fault.isSavedAtClose) << fault.name;
+            testing::internal::GetCapturedStderr();
+        }
+        fault.end();
+        TinyApplication::Events told{"launch"};
+        told.insert(told.end(), fault.told.begin(), fault.told.end());
+        told.emplace_back("background");
+        EXPECT_EQ(events, told) << fault.name;
+        const std::string kept = fault.dataDir + "/" + fault.keptIn;
+        EXPECT_TRUE(std::filesystem::exists(kept)) << fault.name;
+        if (!std::filesystem::exists(kept))
+            continue;
+        EXPECT_EQ(Store(std::make_unique<StoreFile>(kept, false)).getInt("gems"), gems)
+            << fault.name;
+        if (!untouched.empty()) {
+            const std::string left = fault.keptIn == "save.db" ? data + "/save.db.old" : saveFile;
+            EXPECT_TRUE(readFile(left) == untouched) << fault.name;
+            EXPECT_FALSE(std::filesystem::exists(saveFile + "-wal")) << fault.name;
+        }
+        EXPECT_EQ(modeOf(kept), 0600U) << fault.name;
+        EXPECT_TRUE(!isFolderGone || modeOf(data) == 0700U) << fault.name;
     }
     unsetenv("SDL_AUDIODRIVER");
     if (!skipped.empty())
@@ -205,6 +413,56 @@ TEST_F(StoreTest, AStartWaitsForAnotherProgramThatIsReadingTheSave)
     reader.join();
     const Engine engine(options);
     EXPECT_EQ(store().values(), (Store::Values{{"gems", 7}}));
+}
+
+// One that holds it for longer is named, as the game names it in play.
+TEST_F(StoreTest, AStartThatFindsTheSaveHeldSaysThatAnotherProgramUsesIt)
+{
+    {
+        const Engine engine(options);
+        store().setInt("gems", 7);
+    }
+    Connection other(saveFile);
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_THAT([this] { Engine{options}; },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("cannot read the save " + saveFile +
+                          " (another program is using it); it was left as it is")));
+}
+
+// A game that was killed while its save was moved away leaves the save's latest writes in the log
+// where the save was. The next start neither takes them for a new save's nor throws them away.
+TEST_F(StoreTest, AStartThatFindsALogWithoutItsSaveSaysSoAndLeavesIt)
+{
+    {
+        const Engine engine(options);
+        store().setInt("gems", 7);
+    }
+    const std::vector<std::string> files{"save.db", "save.db-wal", "save.db-shm"};
+    std::filesystem::create_directory(folder / "killed");
+    {
+        Connection game(saveFile);
+        game.execute("PRAGMA wal_autocheckpoint = 0");
+        game.execute("INSERT OR REPLACE INTO entries VALUES ('gems', 1, 8)");
+        for (const std::string& name : files)
+            std::filesystem::copy_file(folder / "data/" + name, folder / "killed/" + name);
+    }
+    for (const std::string& name : files) {
+        std::filesystem::copy_file(folder / "killed/" + name, folder / "data/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::rename(saveFile, folder / "moved.db");
+
+    EXPECT_THAT([this] { Engine{options}; },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("cannot begin a new save at " + saveFile +
+                          ": save.db-wal beside it may hold the latest progress of a save that was "
+                          "there; put that save back, or take the log away to begin anew")));
+    EXPECT_THAT(namesIn(folder / "data"), testing::ElementsAre("save.db-shm", "save.db-wal"));
+    EXPECT_TRUE(readFile(saveFile + "-wal") == readFile(folder / "killed/save.db-wal"));
+    std::filesystem::rename(folder / "moved.db", saveFile);
+    const Engine engine(options);
+    EXPECT_EQ(store().getInt("gems"), 8);
 }
 
 TEST_F(StoreTest, AWriteThatFailsHalfwayLeavesNothingOfItsFrame)

@@ -26,6 +26,11 @@ public:
     {
         events_.push_back("saving fails " + std::to_string(static_cast<int>(trouble)));
     }
+    void onSaveWrittenAnew() override { events_.emplace_back("written anew"); }
+    void onSaveKeptElsewhere(const std::string& keptIn) override
+    {
+        events_.push_back("kept in " + keptIn);
+    }
 
     bool onLaunch() override
     {

@@ -1,4 +1,5 @@
-// What a frame pays for saving: the few values of a purchase, committed as one transaction.
+// What a frame pays for saving: the few values of a purchase, committed as one transaction, and
+// what a sync of them to the disk costs, with its look at whether the save is still where it was.
 #include "engine/Store.h"
 #include "engine/StoreFile.h"
 #include "tools/playtest/TemporaryFolder.h"
@@ -21,5 +22,18 @@ void storeCommit(benchmark::State& state)
     }
 }
 BENCHMARK(storeCommit)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void storeSync(benchmark::State& state)
+{
+    const playtest::TemporaryFolder folder;
+    engine::Store store(std::make_unique<engine::StoreFile>(folder / "save.db", true));
+    store.share();
+    int purchases = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        store.setInt("level", ++purchases);
+        store.commitAndSync();
+    }
+}
+BENCHMARK(storeSync)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tools/playtest/PageServer.h"
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -198,10 +199,18 @@ TEST_F(HeldSaveTest, QuittingWhileTheSaveIsHeldAsksFirstAndPlaysOnOrQuitsAsAnswe
     EXPECT_FALSE(hasButton("KEEP_PLAYING"));
     EXPECT_FALSE(hasButton("MESSAGE_OK")); // the question told it
 
+    // Playing on after the quit popup's はい leaves nothing of the popup, and Back opens it anew.
     quitInTheGame();
     EXPECT_TRUE(game.isRunning());
     EXPECT_THAT(texts(), Contains("ゲーム終了").Times(2)); // the quit popup's and the question's
     EXPECT_THAT(texts(), Contains(held + wouldBeLost).Times(1));
+    game.tap("KEEP_PLAYING");
+    EXPECT_THAT(texts(), testing::Not(Contains("ゲーム終了")));
+    EXPECT_FALSE(hasButton("QUIT"));
+    EXPECT_EQ(world().backState, HelloWorld::BACK_NONE);
+
+    quitInTheGame();
+    EXPECT_TRUE(game.isRunning());
     game.tap("QUIT_ANYWAY");
     EXPECT_FALSE(game.isRunning());
     EXPECT_FALSE(game.engine().close());
@@ -222,6 +231,33 @@ TEST_F(HeldSaveTest, AProgramThatLetsGoOfTheSaveWithinASecondLetsTheQuitSaveEver
     quitInTheGame();
     EXPECT_FALSE(game.isRunning());
     EXPECT_TRUE(game.engine().close());
+}
+
+// A save that is taken away in play is written anew, and one that another file takes the place of
+// is kept beside it; either is told in a box, found at the next sync.
+TEST_F(LaunchTest, ASaveTakenAwayOrReplacedInPlayIsToldWithWhereTheProgressIs)
+{
+    startAt(1, 1);
+    const std::string save = game.dataDir() + "/save.db";
+    const auto atTheNextSync = [this] {
+        engine::store().flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        game.frame();
+    };
+    std::filesystem::remove(save);
+    atTheNextSync();
+    EXPECT_THAT(texts(), Contains("セーブデータがなくなっていたため、\nここまでの進み具合を\n"
+                                  "あらためてセーブしました。"));
+    game.tap("MESSAGE_OK");
+
+    Connection(game.dataDir() + "/other.db").execute("CREATE TABLE entries (key, type, value)");
+    std::filesystem::rename(game.dataDir() + "/other.db", save);
+    atTheNextSync();
+    EXPECT_THAT(texts(), Contains("セーブデータがほかのファイルに\n置き換えられていたため、\n"
+                                  "上書きしていません。\nこのプレイの進み具合は\n"
+                                  "次のファイルにセーブします。\n\n" +
+                                  game.dataDir() + "/save-kept.db"));
+    EXPECT_THAT(texts(), Contains("セーブデータ").Times(1));
 }
 
 TEST_F(LaunchTest, TheTitleSavesNothingInTheBackground)

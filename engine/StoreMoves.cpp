@@ -1,0 +1,118 @@
+// A save that is taken away, or that another file takes the place of, while the game runs: a sync
+// or a cleaning tool may do either, and so may a player who tidies the folder. The store holds all
+// of the game's progress, so it can write the save anew.
+#include "engine/Log.h"
+#include "engine/PrivateFiles.h"
+#include "engine/Store.h"
+#include "engine/StoreFile.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+bool isThere(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+// Beside the save, by its name: save-kept.db, then save-kept-2.db and on.
+std::string unusedNameBeside(const std::filesystem::path& save)
+{
+    std::string name;
+    for (int number = 1; name.empty() || isThere(name); ++number) {
+        const std::string count = number == 1 ? "" : "-" + std::to_string(number);
+        name = save.parent_path() /
+               (save.stem().string() + "-kept" + count + save.extension().string());
+    }
+    return name;
+}
+
+} // namespace
+
+bool Store::followSave()
+{
+    if (!file_->isShared())
+        return true; // the game does not play yet, and the start is to leave all as it found it
+    switch (file_->whereabouts()) {
+    case StoreFile::Whereabouts::Held:
+        // As a save that was moved away and back while the game could not write it anew.
+        return file_->isOpen() || writeAnew();
+    case StoreFile::Whereabouts::Gone:
+        return writeAnew();
+    case StoreFile::Whereabouts::Replaced:
+        return keepBeside();
+    }
+    return true;
+}
+
+// Its log and its index go first, or the new save would take them for its own.
+bool Store::writeAnew()
+{
+    const std::string path = file_->path();
+    file_->letGo();
+    makePrivateFolders(
+        std::filesystem::path(path).parent_path()); // a failure is the file's to tell
+    auto made = fileWithAll(path);
+    if (!made)
+        return false;
+    file_ = std::move(made);
+    ++timesWrittenAnew_;
+    log("the save " + path + " was gone, and all of the game's progress is written anew there");
+    return true;
+}
+
+// The other save's from now on: nothing of this game's goes into the log beside it.
+bool Store::keepBeside()
+{
+    const std::string path = file_->path();
+    file_->letGo();
+    const std::string kept = unusedNameBeside(savePath_);
+    auto made = fileWithAll(kept);
+    if (!made)
+        return false;
+    file_ = std::move(made);
+    keptIn_ = kept;
+    log("another file took the place of the save " + path +
+        " and is not written over; the game's progress is kept in " + kept);
+    return true;
+}
+
+std::unique_ptr<StoreFile> Store::fileWithAll(const std::string& path)
+{
+    auto made = std::make_unique<StoreFile>(path, file_->isDurable());
+    const bool isNew = !isThere(path);
+    std::set<const Values::value_type*> all;
+    for (const auto& entry : values_)
+        all.insert(&entry);
+    try {
+        made->load();
+        if (made->share() && made->write(all) && made->sync()) {
+            changed_.clear();
+            failedFile_.reset();
+            return made;
+        }
+        // Half a save would be taken for another's at the next sync.
+        made->letGo();
+        for (const char* end : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            if (isNew)
+                std::filesystem::remove(path + end, ignored);
+        }
+    } catch (const std::runtime_error&) {
+        // Told as the trouble of the save, which the next sync tries again.
+    }
+    failedFile_ = std::move(made);
+    return nullptr;
+}
+
+const StoreFile& Store::failingFile() const
+{
+    return failedFile_ ? *failedFile_ : *file_;
+}
+
+} // namespace engine
