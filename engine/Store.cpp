@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "engine/StoreFile.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -14,8 +16,11 @@ constexpr std::chrono::seconds kLongestUnsynced{5};
 // While the save does not take in its log, each write adds to the log what it holds already. So
 // the log is written to only now and then, each time after twice as long as the time before: it
 // grows by a write for each doubling of the time that the save fails, while the syncs that try
-// to have the save take it in go on as often as ever.
+// to have the save take it in go on as often as ever. The waits stop growing at five minutes, so
+// that a game killed after hours of it loses no more than that, and the log grows by a write every
+// five minutes from then on.
 constexpr std::chrono::seconds kFirstWaitForTheLog = kLongestUnsynced;
+constexpr std::chrono::minutes kLongestWaitForTheLog{5};
 
 } // namespace
 
@@ -139,7 +144,7 @@ bool Store::writeChanges()
     changed_.clear();
     if (syncFails_) {
         nextWriteToLog_ = SteadyClock::now() + waitForTheLog_;
-        waitForTheLog_ *= 2;
+        waitForTheLog_ = std::min<SteadyClock::duration>(waitForTheLog_ * 2, kLongestWaitForTheLog);
     }
     return true;
 }

@@ -68,8 +68,8 @@ public:
     // While every write is in the log beside the save and only the save fails to take it in: a
     // process that ends then loses nothing, as the next start reads the log, and takes it in once
     // the save can be written. Meanwhile frames write to the log less and less often, each after
-    // twice as long as the last, so that the log stays small; a process that is killed then loses
-    // what came after the last of those writes. A close writes everything.
+    // twice as long as the last up to five minutes, so that the log stays small; a process that is
+    // killed then loses what came after the last of those writes. A close writes everything.
     bool isKeptInLog() const { return trouble_ && changed_.empty(); }
     // Where that log is.
     std::string logPath() const;
