@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/WindowPath.h"
 #include "engine/WindowRenderer.h"
 
 #include <atomic>
@@ -49,6 +50,7 @@ private:
     void handleMouse(const SDL_Event& event);
 
     Video video_;
+    WindowPlan plan_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<WindowRenderer> renderer_;
     bool fingerDown_ = false;
