@@ -74,7 +74,7 @@ SDL_Window* openWindow(const std::string& title, Size shape, const WindowPlan& p
 
 } // namespace
 
-Window::Video::Video()
+Window::Video::Video(Scaler scaler)
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driversWithADisplay().c_str());
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -82,6 +82,8 @@ Window::Video::Video()
     // An idle game stays open for hours beside other work.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (scaler == Scaler::Chosen)
+        gpu = lookForAGpu();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("cannot open a window: there is no display");
     // Or an input method for Japanese would keep Esc to itself.
@@ -96,7 +98,8 @@ Window::Video::~Video()
 }
 
 Window::Window(const std::string& title, Size shape, Redraw redraw, Scaler scaler)
-    : plan_(choosePath(scaler)), window_(openWindow(title, shape, plan_), SDL_DestroyWindow),
+    : video_(scaler), plan_(choosePath(scaler, video_.gpu)),
+      window_(openWindow(title, shape, plan_), SDL_DestroyWindow),
       renderer_(std::make_unique<WindowRenderer>(*window_, redraw, plan_))
 {}
 

@@ -40,10 +40,12 @@ public:
 
 private:
     struct Video {
-        Video();
+        explicit Video(Scaler scaler);
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();
+
+        RendererFound gpu; // where the scaler is chosen
     };
 
     void handle(const SDL_Event& event, Engine& engine);

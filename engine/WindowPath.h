@@ -4,17 +4,13 @@
 // on a machine whose graphics device draws no 3D, costs ten times what our own scaling does.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "engine/RendererProbe.h"
 
-struct SDL_Renderer;
+#include <string>
 
 namespace engine {
 
 enum class WindowPath { Gpu, OwnScaling, Renderer };
-
-// What the first of SDL's renderers that opens runs on.
-enum class RendererKind { None, Software, Hardware };
 
 // Looked at before the window is made.
 struct DisplayFacts {
@@ -42,15 +38,8 @@ WindowPlan planWindow(const DisplayFacts& facts);
 // for tests and checks.
 enum class Scaler { Chosen, Software, Gpu };
 
-// Looks at the display, and at the renderer where `scaler` leaves it to the machine. SDL's video
-// must be running, and the window not yet made.
-WindowPlan choosePath(Scaler scaler);
-
-// What a renderer runs on, and its name, with what OpenGL says that it renders on where it is
-// OpenGL's. Its context must be current, as it is once the renderer is made.
-RendererKind kindOf(SDL_Renderer& renderer, std::string& name);
-
-// Whether OpenGL, by what it says it renders on, is an emulation in software.
-bool isSoftwareGl(std::string_view glRenderer);
+// From what `gpu` found before SDL's video started, where `scaler` leaves it to the machine, and
+// the display's visuals. SDL's video must be running, and the window not yet made.
+WindowPlan choosePath(Scaler scaler, const RendererFound& gpu);
 
 } // namespace engine
