@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,16 @@ namespace {
 
 // A driver that hangs must not keep the game from starting.
 constexpr int kLongestAnswerMs = 10000;
+constexpr const char* kProgram = "rokuzane-gpu-probe";
+
+// In the bin folder beside the lib folder that this code is loaded from.
+std::filesystem::path program()
+{
+    Dl_info library{};
+    const auto current = &program;
+    dladdr(reinterpret_cast<const void*>(current), &library);
+    return std::filesystem::absolute(library.dli_fname).parent_path() / "../bin" / kProgram;
+}
 
 bool hasDeviceNode()
 {
@@ -65,8 +77,6 @@ std::string told(const RendererFound& found)
 RendererFound heard(const std::string& answer)
 {
     RendererFound found;
-    if (answer.size() < 2)
-        return found;
     found.kind = answer[0] == 'H'   ? RendererKind::Hardware
                  : answer[0] == 'S' ? RendererKind::Software
                                     : RendererKind::None;
@@ -91,28 +101,42 @@ std::string readAll(int from)
 
 } // namespace
 
-RendererFound lookForAGpu()
+RendererFound lookForAGpu(const std::string& videoDrivers)
 {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!hasDeviceNode() && !(wayland && *wayland))
         return {};
+    // Where it can't be asked, the game scales the picture itself, which costs little anywhere.
+    RendererFound unknown{true, RendererKind::None, ""};
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        const std::string answer = told(lookHere());
-        const ssize_t written = write(ends[1], answer.data(), answer.size());
-        _exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
-    }
+        return unknown;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    std::string path = program();
+    std::string drivers = videoDrivers;
+    char* arguments[] = {path.data(), drivers.data(), nullptr};
+    pid_t child = 0;
+    const int refused = posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
-    const std::string answer = child > 0 ? readAll(ends[0]) : "";
+    const std::string answer = refused == 0 ? readAll(ends[0]) : "";
     close(ends[0]);
-    if (child > 0) {
-        kill(child, SIGKILL); // where it hangs; it has said all that it will
-        waitpid(child, nullptr, 0);
-    }
-    return heard(answer);
+    if (refused != 0)
+        return unknown;
+    kill(child, SIGKILL); // where it hangs; it has said all that it will
+    waitpid(child, nullptr, 0);
+    return answer.size() < 2 ? unknown : heard(answer);
+}
+
+void tellWhatARendererRunsOn(const char* videoDrivers)
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDrivers);
+    const std::string answer = told(lookHere());
+    const ssize_t written = write(STDOUT_FILENO, answer.data(), answer.size());
+    // Without letting go of the driver, which takes a while and is of no use now.
+    _exit(written == static_cast<ssize_t>(answer.size()) ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 RendererKind kindOf(SDL_Renderer& renderer, std::string& name)

@@ -1,7 +1,8 @@
 // What OpenGL, or whichever of SDL's renderers opens first, runs on: a GPU, or an emulation in
-// software, as Mesa's beside a graphics device that draws no 3D. Asked in a process of its own, so
-// that the driver's libraries never load into the game where they will not scale its picture:
-// Mesa's in software keep some 60 MB resident.
+// software, as Mesa's beside a graphics device that draws no 3D. Asked by a program of its own,
+// rokuzane-gpu-probe in the bin folder beside the game's lib, so that the driver's libraries never
+// load into the game where they will not scale its picture: Mesa's in software keep some 60 MB
+// resident. A copy of the game without that program scales the picture itself.
 #pragma once
 
 #include <string>
@@ -19,8 +20,10 @@ struct RendererFound {
     std::string name;                       // with what OpenGL says that it renders on
 };
 
-// Before SDL's video starts in this process, with the hints that it is to start with.
-RendererFound lookForAGpu();
+// With SDL's video drivers to try, in its order; the answer waits a few seconds at most.
+RendererFound lookForAGpu(const std::string& videoDrivers);
+// The program's part: it tells the answer on its standard output, and ends the process.
+[[noreturn]] void tellWhatARendererRunsOn(const char* videoDrivers);
 
 // A renderer that is open: its context is current, as it is once the renderer is made.
 RendererKind kindOf(SDL_Renderer& renderer, std::string& name);

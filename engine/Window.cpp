@@ -83,7 +83,7 @@ Window::Video::Video(Scaler scaler)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (scaler == Scaler::Chosen)
-        gpu = lookForAGpu();
+        gpu = lookForAGpu(driversWithADisplay());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("cannot open a window: there is no display");
     // Or an input method for Japanese would keep Esc to itself.

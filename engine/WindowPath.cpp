@@ -26,7 +26,7 @@ std::string ownScalingWhy(const DisplayFacts& facts)
         return "there is no graphics device";
     if (facts.renderer == RendererKind::Software)
         return "OpenGL runs in software here (" + facts.rendererName + ")";
-    return "no renderer opens on the graphics device";
+    return "no renderer was found to run on the graphics device";
 }
 
 } // namespace

@@ -869,7 +869,10 @@ TEST_F(LauncherTest, EachDisplayShowsThePictureByThePathThatCostsLeastAndKeepsTh
                                                      : Words{});
         EXPECT_TRUE(eventually([&] { return !display.isBlank() || game.hasEnded(); }))
             << "the window stayed black";
+        // As a player would, once the window manager has framed it: a window made anew for OpenGL
+        // is framed a little after it is first drawn.
         const std::string window = display.gameWindow();
+        EXPECT_TRUE(eventually([&] { return display.isManaged(window); }));
         display.xdotool({"windowsize", "--sync", window, "1", "1"});
         EXPECT_THAT(display.xdotool({"getwindowgeometry", window}), HasSubstr("187x333"));
         game.signal(SIGTERM);

@@ -38,7 +38,7 @@ TEST(WindowPathTest, TheGpuScalesOnlyWhereOpenGlRunsOnOneAndElseTheWindowsPixels
         {true, Software, true, false, OwnScaling, false, "OpenGL runs in software here (its name)"},
         {true, Software, false, true, OwnScaling, true, "visual of 8 bits a colour"},
         {true, Software, false, false, Renderer, false, "no visual of 8 bits a colour"},
-        {true, None, true, true, OwnScaling, false, "no renderer opens"},
+        {true, None, true, true, OwnScaling, false, "no renderer was found"},
         {true, None, false, false, Renderer, false, "SDL can write no pixels"},
         // No graphics device: the renderer is not asked.
         {false, None, true, false, OwnScaling, false, "there is no graphics device"},

@@ -92,6 +92,14 @@ void VirtualDisplay::manageWindows()
         throw std::runtime_error("openbox did not start: " + windowManager_->errors());
 }
 
+bool VirtualDisplay::isManaged(const std::string& window) const
+{
+    Process look({"env", variable_, "xprop", "-id", window, "WM_STATE", "_NET_FRAME_EXTENTS"});
+    look.wait();
+    return look.output().find("Normal") != std::string::npos &&
+           look.output().find("_NET_FRAME_EXTENTS(CARDINAL)") != std::string::npos;
+}
+
 void VirtualDisplay::freeze()
 {
     server_.signal(SIGSTOP);

@@ -40,6 +40,8 @@ public:
     // size that they ask for, as on a player's desktop. Throws std::runtime_error when it does not
     // come up.
     void manageWindows();
+    // Whether the window manager has framed the window and shows it.
+    bool isManaged(const std::string& window) const;
 
     // Stops the server as if it had hung: it keeps its connections and answers none, until
     // `resume` or the end of the display.
