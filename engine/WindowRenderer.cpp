@@ -42,11 +42,14 @@ bool takesOurPixels(const SDL_Surface& screen)
            screen.pitch % static_cast<int>(sizeof(Pixel)) == 0 && !SDL_MUSTLOCK(&screen);
 }
 
-// The first of SDL's renderers that opens on the window, in SDL's order: OpenGL, in software where
-// there is no graphics device, comes before SDL's own, which needs the window's pixels too. Null
-// for none, with the reason that the first gave.
+// The one that SDL_RENDER_DRIVER names, where it opens, or else the first of SDL's renderers that
+// opens on the window, in SDL's order: OpenGL, in software where there is no graphics device, comes
+// before SDL's own, which needs the window's pixels too. Null for none, with the reason that the
+// first gave.
 SDL_Renderer* firstRendererThatOpens(SDL_Window& window, std::string& whyNot)
 {
+    if (SDL_Renderer* named = SDL_CreateRenderer(&window, -1, 0))
+        return named;
     for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
         if (SDL_Renderer* renderer = SDL_CreateRenderer(&window, driver, 0))
             return renderer;

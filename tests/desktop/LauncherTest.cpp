@@ -840,6 +840,7 @@ TEST_F(LauncherTest, EachDisplayShowsThePictureByThePathThatCostsLeastAndKeepsTh
         playtest::Visuals visuals;
         bool graphicsDevice;
         const char* path;
+        const char* environment = "SDL_RENDER_DRIVER=";
     };
     const Machine machines[] = {
         {24, WithAlpha, false,
@@ -854,6 +855,8 @@ TEST_F(LauncherTest, EachDisplayShowsThePictureByThePathThatCostsLeastAndKeepsTh
          "there is no graphics device, and the window is on the display's "
          "visual of 8 bits a colour"},
         {30, OnlyItsDepth, true, "a renderer scales the picture as a GPU does (opengl on llvmpipe"},
+        {30, OnlyItsDepth, false, "a renderer scales the picture as a GPU does (opengles2 on",
+         "SDL_RENDER_DRIVER=opengles2"},
     };
     for (const Machine& machine : machines) {
         SCOPED_TRACE(machine.path);
@@ -861,7 +864,7 @@ TEST_F(LauncherTest, EachDisplayShowsThePictureByThePathThatCostsLeastAndKeepsTh
         display.manageWindows();
         // Mesa's OpenGL, unloaded as the window goes, leaves blocks behind it that the leak checker
         // can no longer tell as its own; soak window checks this way with the libraries kept.
-        Words environment{display.variable()};
+        Words environment{display.variable(), machine.environment};
         if (machine.graphicsDevice || machine.visuals == OnlyItsDepth)
             environment.emplace_back("LSAN_OPTIONS=detect_leaks=0");
         Process game = launch({}, environment, builtProgram("rokuzane"),
@@ -870,9 +873,12 @@ TEST_F(LauncherTest, EachDisplayShowsThePictureByThePathThatCostsLeastAndKeepsTh
         EXPECT_TRUE(eventually([&] { return !display.isBlank() || game.hasEnded(); }))
             << "the window stayed black";
         // As a player would, once the window manager has framed it: a window made anew for OpenGL
-        // is framed a little after it is first drawn.
-        const std::string window = display.gameWindow();
-        EXPECT_TRUE(eventually([&] { return display.isManaged(window); }));
+        // may be framed a while after the one before it was.
+        std::string window;
+        EXPECT_TRUE(eventually([&] {
+            window = display.gameWindow();
+            return !window.empty() && display.isManaged(window);
+        }));
         display.xdotool({"windowsize", "--sync", window, "1", "1"});
         EXPECT_THAT(display.xdotool({"getwindowgeometry", window}), HasSubstr("187x333"));
         game.signal(SIGTERM);
