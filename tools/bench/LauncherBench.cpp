@@ -205,7 +205,7 @@ constexpr Way kWays[] = {
 // that a busy machine weighs on all alike: straight into the window's pixels on 24 bits, on 30
 // bits that offer a visual of 32, beside a graphics device whose OpenGL runs in software, and
 // through a renderer on 30 bits that offer no other visual.
-void lateGameOnEachWay(benchmark::State& state)
+void eachWayToTheScreen(benchmark::State& state)
 {
     struct Sitting {
         TemporaryFolder dataDir;
@@ -251,6 +251,6 @@ void lateGameOnEachWay(benchmark::State& state)
         }
     }
 }
-BENCHMARK(lateGameOnEachWay)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(eachWayToTheScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

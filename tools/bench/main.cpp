@@ -57,7 +57,7 @@ struct Target {
     double limit;
 };
 
-// Each way to the screen that lateGameOnEachWay watched, side by side.
+// Each way to the screen that eachWayToTheScreen watched, side by side.
 void printWays(const Results& results)
 {
     constexpr std::pair<const char*, const char*> kWays[] = {
