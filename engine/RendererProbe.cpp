@@ -114,7 +114,7 @@ RendererFound lookForAGpu(const std::string& videoDrivers)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    // What a driver says as it fails to load, as on many virtual machines, is no news to the player.
+    // What a driver says as it fails to load, as on many virtual machines, is no news to a player.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string path = program();
     std::string drivers = videoDrivers;
