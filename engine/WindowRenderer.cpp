@@ -196,9 +196,11 @@ void WindowRenderer::drawThroughARenderer(const std::string& why)
 }
 
 // OpenGL makes the window anew, and SDL does not give the new one the least size that it keeps.
+// Setting it again sets the window's size too, as SDL last heard of it: it hears first.
 void WindowRenderer::use(SDL_Renderer* renderer)
 {
     gpu_ = Gpu::over(renderer);
+    SDL_PumpEvents();
     int width = 0;
     int height = 0;
     SDL_GetWindowMinimumSize(&window_, &width, &height);

@@ -43,7 +43,8 @@ VirtualDisplay::~VirtualDisplay()
     resume(); // or it would not hear that it is to end
 }
 
-// The server's file is a header, and then the rows of pixels up to its end.
+// The server's file is a header, and then the rows of pixels up to its end. A window manager's
+// frame is a line or two across the row.
 bool VirtualDisplay::isBlank() const
 {
     const std::streamoff rowBytes = std::lround(size_.width) * bytesPerPixel_;
@@ -51,7 +52,7 @@ bool VirtualDisplay::isBlank() const
     std::ifstream(frameBuffer_ / "Xvfb_screen0", std::ios::binary)
         .seekg(-rowBytes * std::lround(size_.height / 2), std::ios::end)
         .read(row.data(), rowBytes);
-    return std::ranges::count(row, '\0') == rowBytes;
+    return std::ranges::count(row, '\0') > rowBytes * 9 / 10;
 }
 
 std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const

@@ -26,7 +26,7 @@ public:
 
     // For the environment of a program that is to show here, as in "DISPLAY=:7".
     const std::string& variable() const { return variable_; }
-    // True while nothing has been drawn across the middle of the screen.
+    // True while nothing has been drawn across the middle of the screen, but a window's frame.
     bool isBlank() const;
 
     // What xdotool prints for these arguments.
