@@ -34,7 +34,7 @@ std::string ownScalingWhy(const DisplayFacts& facts)
 WindowPlan planWindow(const DisplayFacts& facts)
 {
     if (facts.graphicsDevice && facts.renderer == RendererKind::Hardware)
-        return {WindowPath::Gpu, 0, "the GPU scales it (" + facts.rendererName + ")"};
+        return {WindowPath::Gpu, 0, "OpenGL runs on a GPU here (" + facts.rendererName + ")"};
     if (facts.defaultVisualHasPixels)
         return {WindowPath::OwnScaling, 0, ownScalingWhy(facts)};
     if (facts.trueColourVisual != 0) {

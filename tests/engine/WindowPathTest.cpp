@@ -31,9 +31,9 @@ TEST(WindowPathTest, TheGpuScalesOnlyWhereOpenGlRunsOnOneAndElseTheWindowsPixels
     using enum WindowPath;
     const Machine machines[] = {
         // A desktop of 24 bits with a GPU, and one of 30 with its visual of 32 bits beside.
-        {true, Hardware, true, false, Gpu, false, "the GPU scales it (its name)"},
-        {true, Hardware, false, true, Gpu, false, "the GPU scales it"},
-        {true, Hardware, false, false, Gpu, false, "the GPU scales it"},
+        {true, Hardware, true, false, Gpu, false, "OpenGL runs on a GPU here (its name)"},
+        {true, Hardware, false, true, Gpu, false, "OpenGL runs on a GPU here"},
+        {true, Hardware, false, false, Gpu, false, "OpenGL runs on a GPU here"},
         // A virtual machine's device that draws no 3D, or Xvfb beside a GPU.
         {true, Software, true, false, OwnScaling, false, "OpenGL runs in software here (its name)"},
         {true, Software, false, true, OwnScaling, true, "visual of 8 bits a colour"},
