@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -37,6 +38,13 @@ std::string driversWithADisplay()
     return drivers + "KMSDRM";
 }
 
+std::string hexadecimal(unsigned long number)
+{
+    std::ostringstream digits;
+    digits << std::hex << number;
+    return digits.str();
+}
+
 Size fittedToDisplay(Size shape)
 {
     SDL_Rect display{};
@@ -46,8 +54,12 @@ Size fittedToDisplay(Size shape)
                              kShareOfDisplay * static_cast<float>(display.h) / shape.height});
 }
 
-SDL_Window* openWindow(const std::string& title, Size shape)
+SDL_Window* openWindow(const std::string& title, Size shape, const WindowPlan& plan)
 {
+    if (plan.visual != 0) {
+        const std::string visual = "0x" + hexadecimal(plan.visual);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual.c_str());
+    }
     const Size size = fittedToDisplay(shape);
     SDL_Window* window = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
@@ -62,7 +74,7 @@ SDL_Window* openWindow(const std::string& title, Size shape)
 
 } // namespace
 
-Window::Video::Video()
+Window::Video::Video(Scaler scaler)
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driversWithADisplay().c_str());
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -70,6 +82,8 @@ Window::Video::Video()
     // An idle game stays open for hours beside other work.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (scaler == Scaler::Chosen)
+        gpu = lookForAGpu(driversWithADisplay());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("cannot open a window: there is no display");
     // Or an input method for Japanese would keep Esc to itself.
@@ -84,8 +98,9 @@ Window::Video::~Video()
 }
 
 Window::Window(const std::string& title, Size shape, Redraw redraw, Scaler scaler)
-    : window_(openWindow(title, shape), SDL_DestroyWindow),
-      renderer_(std::make_unique<WindowRenderer>(*window_, redraw, scaler))
+    : video_(scaler), plan_(choosePath(scaler, video_.gpu)),
+      window_(openWindow(title, shape, plan_), SDL_DestroyWindow),
+      renderer_(std::make_unique<WindowRenderer>(*window_, redraw, plan_))
 {}
 
 Window::~Window() = default;

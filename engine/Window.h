@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/WindowPath.h"
 #include "engine/WindowRenderer.h"
 
 #include <atomic>
@@ -39,16 +40,19 @@ public:
 
 private:
     struct Video {
-        Video();
+        explicit Video(Scaler scaler);
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();
+
+        RendererFound gpu; // where the scaler is chosen
     };
 
     void handle(const SDL_Event& event, Engine& engine);
     void handleMouse(const SDL_Event& event);
 
     Video video_;
+    WindowPlan plan_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<WindowRenderer> renderer_;
     bool fingerDown_ = false;

@@ -1,5 +1,6 @@
 #include "engine/WindowRenderer.h"
 
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/Surface.h"
 
@@ -7,10 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,17 +34,6 @@ SDL_Rect letterbox(Size picture, int areaWidth, int areaHeight)
     return {(areaWidth - width) / 2, (areaHeight - height) / 2, width, height};
 }
 
-// Without a graphics device, OpenGL is an emulation that is slower than our own scaling and takes
-// more memory than the whole game. Wayland offers no other way into a window.
-bool mayHaveGpu()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    std::error_code ignored;
-    return std::filesystem::exists("/dev/dri", ignored) ||
-           std::filesystem::exists("/dev/nvidiactl", ignored) ||
-           (driver && std::string_view(driver) == "wayland");
-}
-
 // Where the window keeps its pixels as the frame does, the picture is scaled straight into them.
 bool takesOurPixels(const SDL_Surface& screen)
 {
@@ -54,11 +42,14 @@ bool takesOurPixels(const SDL_Surface& screen)
            screen.pitch % static_cast<int>(sizeof(Pixel)) == 0 && !SDL_MUSTLOCK(&screen);
 }
 
-// The first of SDL's renderers that opens on the window, in SDL's order: OpenGL, in software where
-// there is no graphics device, comes before SDL's own, which needs the window's pixels too. Null
-// for none, with the reason that the first gave.
+// The one that SDL_RENDER_DRIVER names, where it opens, or else the first of SDL's renderers that
+// opens on the window, in SDL's order: OpenGL, in software where there is no graphics device, comes
+// before SDL's own, which needs the window's pixels too. Null for none, with the reason that the
+// first gave.
 SDL_Renderer* firstRendererThatOpens(SDL_Window& window, std::string& whyNot)
 {
+    if (SDL_Renderer* named = SDL_CreateRenderer(&window, -1, 0))
+        return named;
     for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
         if (SDL_Renderer* renderer = SDL_CreateRenderer(&window, driver, 0))
             return renderer;
@@ -80,6 +71,8 @@ public:
         return renderer ? std::make_unique<Gpu>(*renderer) : nullptr;
     }
     explicit Gpu(SDL_Renderer& renderer) : renderer_(&renderer, SDL_DestroyRenderer) {}
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
 
     // The GPU scales the frame, so only the changed parts of the texture need to reach it. Anew,
     // the texture is made again and all of the frame goes into it, as after the GPU lost its
@@ -143,19 +136,31 @@ private:
                                                                          SDL_DestroyTexture};
 };
 
-WindowRenderer::WindowRenderer(SDL_Window& window, Redraw redraw, Scaler scaler)
+WindowRenderer::WindowRenderer(SDL_Window& window, Redraw redraw, const WindowPlan& plan)
     : window_(window), renderer_(redraw)
 {
-    if (scaler == Scaler::Gpu || (scaler == Scaler::Chosen && mayHaveGpu()))
-        gpu_ = Gpu::over(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
-    if (scaler == Scaler::Gpu && !gpu_)
-        throw std::runtime_error(std::string("no GPU renderer for the window: ") + SDL_GetError());
-    if (!gpu_) {
-        // Or SDL would put OpenGL behind the window's surface after all.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!SDL_GetWindowSurface(&window))
-            drawThroughARenderer();
+    if (plan.path == WindowPath::Gpu) {
+        use(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
+        if (gpu_) {
+            log("the GPU scales the picture: " + plan.why);
+            return;
+        }
     }
+    // Or SDL would put OpenGL behind the window's surface after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* screen = SDL_GetWindowSurface(&window);
+    if (!screen) {
+        drawThroughARenderer(plan.path == WindowPath::Renderer
+                                 ? plan.why
+                                 : "SDL can write no pixels of the window (" +
+                                       std::string(SDL_GetError()) + ")");
+        return;
+    }
+    log(std::string(takesOurPixels(*screen) ? "the game scales the picture straight into the "
+                                              "window's pixels: "
+                                            : "the game scales the picture into a copy of the "
+                                              "window's pixels: ") +
+        (plan.path == WindowPath::Gpu ? "no renderer opens on the GPU" : plan.why));
 }
 
 WindowRenderer::~WindowRenderer() = default;
@@ -164,7 +169,7 @@ void WindowRenderer::present(const Stage& stage)
 {
     const Bitmap& frame = renderer_.draw(stage);
     if (!gpu_ && !presentInSoftware(frame, stage.visibleSize()))
-        drawThroughARenderer();
+        drawThroughARenderer("the window lost its pixels, and SDL gives it none");
     if (gpu_)
         gpu_->present(frame, renderer_.changed(), stage.visibleSize(), repaint_, watcher_);
     repaint_ = false;
@@ -173,18 +178,33 @@ void WindowRenderer::present(const Stage& stage)
 // SDL has no pixel format for the windows of some displays, as of 30 bits or of 8, and so no
 // surface: a renderer draws them as a GPU does. Where none opens, the player is told why instead of
 // looking at a black window.
-void WindowRenderer::drawThroughARenderer()
+void WindowRenderer::drawThroughARenderer(const std::string& why)
 {
     const std::string noSurface = SDL_GetError();
     std::string noRenderer;
-    gpu_ = Gpu::over(firstRendererThatOpens(window_, noRenderer));
+    use(firstRendererThatOpens(window_, noRenderer));
     if (!gpu_) {
         throw std::runtime_error("cannot show the game on this display: its windows have no pixels "
                                  "that SDL can write (" +
                                  noSurface + "), and no renderer opens on them (" + noRenderer +
                                  ")");
     }
+    std::string name;
+    kindOf(*gpu_->renderer(), name);
+    log("a renderer scales the picture as a GPU does (" + name + "): " + why);
     repaint_ = true;
+}
+
+// OpenGL makes the window anew, and SDL does not give the new one the least size that it keeps.
+// Setting it again sets the window's size too, as SDL last heard of it: it hears first.
+void WindowRenderer::use(SDL_Renderer* renderer)
+{
+    gpu_ = Gpu::over(renderer);
+    SDL_PumpEvents();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowMinimumSize(&window_, &width, &height);
+    SDL_SetWindowMinimumSize(&window_, width, height);
 }
 
 // False where the window has no surface.

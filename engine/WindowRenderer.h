@@ -1,11 +1,13 @@
-// Shows the stage in a window, as large as fits in proportion: scaled by the GPU if there is one,
-// and else in software, or by a renderer where the window has no pixels that we can write.
+// Shows the stage in a window, as large as fits in proportion: scaled by the GPU, or by our own
+// code, or by a renderer where the window has no pixels that we can write, as its plan says. A line
+// in the log names the path, and why it was taken.
 //
 // The window is handed only what changed, unless it lost its pixels: a new surface, a new size, an
 // expose or a GPU that lost its textures start its picture anew, from black and the whole frame.
 #pragma once
 
 #include "engine/Renderer.h"
+#include "engine/WindowPath.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,12 +20,6 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
-
-// Who scales a window's picture: the GPU where the machine looks as if it had one, as a player's
-// window chooses, or else our own code; or always one of them, for tests and checks. Our own code
-// needs the window's pixels: on a display whose windows SDL gives none, as one of 30 bits, a
-// renderer scales it as a GPU does, which is OpenGL in software where there is no graphics device.
-enum class Scaler { Chosen, Software, Gpu };
 
 // Sees what a window is handed, for a check that it shows the whole picture. The window draws the
 // same with or without one.
@@ -39,10 +35,11 @@ public:
 
 class WindowRenderer {
 public:
-    // Throws std::runtime_error when the GPU is asked for and SDL has no renderer for it, and, with
-    // a line for the player, when the window has neither pixels that we can write nor a renderer.
-    explicit WindowRenderer(SDL_Window& window, // which outlives it
-                            Redraw redraw = Redraw::Changes, Scaler scaler = Scaler::Chosen);
+    // Our own code scales where the GPU is planned and SDL has no renderer for it after all. Throws
+    // std::runtime_error, with a line for the player, when the window has neither pixels that we
+    // can write nor a renderer.
+    WindowRenderer(SDL_Window& window, // which outlives it
+                   Redraw redraw, const WindowPlan& plan);
     ~WindowRenderer();
 
     // Never waits for the display's refresh, and hands the window only what changed. Throws
@@ -75,7 +72,8 @@ private:
     };
 
     bool presentInSoftware(const Bitmap& frame, Size picture);
-    void drawThroughARenderer();
+    void drawThroughARenderer(const std::string& why);
+    void use(SDL_Renderer* renderer);
     void hand(SDL_Surface& screen, std::span<const SDL_Rect> parts);
 
     SDL_Window& window_;

@@ -957,22 +957,74 @@ TEST_F(LauncherWindowTest, AMachineWithoutSoundIsToldInTheGamesOwnLineAlone)
     EXPECT_THAT(game.errors(), Not(HasSubstr("ALSA lib")));
 }
 
-// SDL gives the windows of some displays no pixels that the game could write. On one of 30 bits a
-// renderer draws the picture instead; where none opens either, as on one of 8 bits here, the player
-// is told so in a line, and the data folder stays as it was found.
-TEST_F(LauncherTest, ADisplayWhoseWindowsHaveNoPixelsToWriteShowsThePictureOrSaysWhyNot)
+// Each display and machine gets the same picture by the path that costs least, which the log
+// names. SDL writes no pixels of a window made on a display's visual of 30 bits: the window is
+// made on its visual of 32 bits instead, or drawn by a renderer where it has none. OpenGL in
+// software, as beside a graphics device that draws no 3D, costs far more than the game's own
+// scaling. On every path a window manager holds the window to its least size.
+TEST_F(LauncherTest, EachDisplayShowsThePictureByThePathThatCostsLeastAndKeepsTheLeastSize)
 {
-    {
-        const playtest::VirtualDisplay deepColour({1280, 800}, 30);
+    using enum playtest::Visuals;
+    struct Machine {
+        int depth;
+        playtest::Visuals visuals;
+        bool graphicsDevice;
+        const char* path;
+        const char* environment = "SDL_RENDER_DRIVER=";
+    };
+    const Machine machines[] = {
+        {24, WithAlpha, false,
+         "the game scales the picture straight into the window's pixels: "
+         "there is no graphics device\n"},
+        {16, WithAlpha, false, "the game scales the picture into a copy of the window's pixels"},
+        {24, WithAlpha, true,
+         "the game scales the picture straight into the window's pixels: "
+         "OpenGL runs in software here (opengl on llvmpipe"},
+        {30, WithAlpha, false,
+         "the game scales the picture straight into the window's pixels: "
+         "there is no graphics device, and the window is on the display's "
+         "visual of 8 bits a colour"},
+        {30, OnlyItsDepth, true, "a renderer scales the picture as a GPU does (opengl on llvmpipe"},
+        {30, OnlyItsDepth, false, "a renderer scales the picture as a GPU does (opengles2 on",
+         "SDL_RENDER_DRIVER=opengles2"},
+    };
+    for (const Machine& machine : machines) {
+        SCOPED_TRACE(machine.path);
+        playtest::VirtualDisplay display({1280, 800}, machine.depth, machine.visuals);
+        display.manageWindows();
         // Mesa's OpenGL, unloaded as the window goes, leaves blocks behind it that the leak checker
         // can no longer tell as its own; soak window checks this way with the libraries kept.
-        Process game = launch({}, {"LSAN_OPTIONS=detect_leaks=0", deepColour.variable()});
-        EXPECT_TRUE(eventually([&] { return !deepColour.isBlank() || game.hasEnded(); }))
+        Words environment{display.variable(), machine.environment};
+        if (machine.graphicsDevice || machine.visuals == OnlyItsDepth)
+            environment.emplace_back("LSAN_OPTIONS=detect_leaks=0");
+        Process game = launch({}, environment, builtProgram("rokuzane"),
+                              machine.graphicsDevice ? Words{builtProgram("with-a-graphics-device")}
+                                                     : Words{});
+        EXPECT_TRUE(eventually([&] { return !display.isBlank() || game.hasEnded(); }))
             << "the window stayed black";
+        // As a player would, once the window manager has framed it: a window made anew for OpenGL
+        // may be framed a while after the one before it was.
+        std::string window;
+        EXPECT_TRUE(eventually([&] {
+            window = display.gameWindow();
+            return !window.empty() && display.isManaged(window);
+        }));
+        display.xdotool({"windowsize", "--sync", window, "1", "1"});
+        EXPECT_THAT(display.xdotool({"getwindowgeometry", window}), HasSubstr("187x333"));
         game.signal(SIGTERM);
         EXPECT_EQ(game.wait(), 0) << game.errors();
+        const std::string said = game.errors();
+        EXPECT_THAT(said, StartsWith(machine.path));
+        EXPECT_EQ(said.find("scales the picture", said.find("scales the picture") + 1),
+                  std::string::npos)
+            << said;
     }
-    std::filesystem::remove_all(dataDir);
+}
+
+// Where SDL gives a window neither pixels nor a renderer, as on a display of 8 bits here, the
+// player is told so in a line, and the data folder stays as it was found.
+TEST_F(LauncherTest, ADisplayWithNoWayToDrawSaysWhyNot)
+{
     const playtest::VirtualDisplay paletted({1280, 800}, 8);
     expectRefusal({}, "cannot show the game on this display", builtProgram("rokuzane"),
                   {paletted.variable()});

@@ -99,7 +99,7 @@ protected:
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         unsetenv("SDL_VIDEODRIVER");
         window = SDL_CreateWindow("test", 0, 0, 700, 972, SDL_WINDOW_RESIZABLE);
-        renderer.emplace(*window, Redraw::Changes, Scaler::Software);
+        renderer.emplace(*window, Redraw::Changes, WindowPlan{});
         engine.launch(std::make_unique<TinyApplication>(events, [](Node& layer) {
             layer.addChild(make<ColorLayer>(Size{750, 1334}, Color{40, 90, 160}));
             layer.addChild(make<ColorLayer>(Size{301, 157}, Color{230, 200, 20}),

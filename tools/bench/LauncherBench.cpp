@@ -20,6 +20,7 @@ constexpr engine::Size kLaptopScreen{1920, 1080};
 constexpr auto kTitleTime = 6s;
 constexpr std::chrono::duration<double> kTimeWatched = 3s;
 constexpr std::chrono::duration<double> kMinuteWatched = 60s;
+constexpr std::chrono::duration<double> kWhileWatched = 30s;
 
 // Every list, the fullest popups, the longest comic, and a purchase in the costume room.
 // clang-format off
@@ -66,18 +67,23 @@ std::string costumesIn(const TemporaryFolder& dataDir)
     return game.get("k_opq").value_or("");
 }
 
+// Through `through`, where it is not empty, as a program that runs the next.
+std::vector<std::string> launcher(const VirtualDisplay& display, const TemporaryFolder& dataDir,
+                                  std::vector<std::string> options = {},
+                                  std::vector<std::string> through = {})
+{
+    std::vector<std::string> command = std::move(through);
+    command.insert(command.end(),
+                   {"env", display.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                    builtProgram("rokuzane"), "--data-dir", dataDir.path()});
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
+}
+
 Process launch(const VirtualDisplay& display, const TemporaryFolder& dataDir,
                std::vector<std::string> options = {})
 {
-    std::vector<std::string> command{"env",
-                                     display.variable(),
-                                     "SDL_VIDEODRIVER=x11",
-                                     "SDL_AUDIODRIVER=dummy",
-                                     builtProgram("rokuzane"),
-                                     "--data-dir",
-                                     dataDir.path()};
-    command.insert(command.end(), options.begin(), options.end());
-    return Process(std::move(command));
+    return Process(launcher(display, dataDir, std::move(options)));
 }
 
 double processorSeconds(const Process& process)
@@ -180,5 +186,71 @@ void minuteInAWindow(benchmark::State& state)
     state.counters["regionsAgainstWhole"] = regionSeconds / wholeSeconds;
 }
 BENCHMARK(minuteInAWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// The ways to the screen that a player's machine may take for the same picture.
+struct Way {
+    std::string_view name;
+    int depth;
+    Visuals visuals;
+    bool graphicsDevice; // whose OpenGL runs in software
+};
+constexpr Way kWays[] = {
+    {"Direct", 24, Visuals::WithAlpha, false},
+    {"Deep", 30, Visuals::WithAlpha, false},
+    {"SoftwareGl", 24, Visuals::WithAlpha, true},
+    {"DeepRenderer", 30, Visuals::OnlyItsDepth, false},
+};
+
+// The late game left to itself on each way at the same time, each on a display of its own, so
+// that a busy machine weighs on all alike: straight into the window's pixels on 24 bits, on 30
+// bits that offer a visual of 32, beside a graphics device whose OpenGL runs in software, and
+// through a renderer on 30 bits that offer no other visual.
+void eachWayToTheScreen(benchmark::State& state)
+{
+    struct Sitting {
+        TemporaryFolder dataDir;
+        std::unique_ptr<VirtualDisplay> display;
+        std::unique_ptr<Process> game;
+        double before = 0;
+    };
+    std::vector<Sitting> sittings(std::size(kWays));
+    for (std::size_t way = 0; way < sittings.size(); ++way) {
+        leaveLateSave(sittings[way].dataDir);
+        sittings[way].display =
+            std::make_unique<VirtualDisplay>(kLaptopScreen, kWays[way].depth, kWays[way].visuals);
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        for (std::size_t way = 0; way < sittings.size(); ++way) {
+            Sitting& sitting = sittings[way];
+            sitting.game = std::make_unique<Process>(launcher(
+                *sitting.display, sitting.dataDir, {},
+                kWays[way].graphicsDevice ? std::vector{builtProgram("with-a-graphics-device")}
+                                          : std::vector<std::string>{}));
+        }
+        std::this_thread::sleep_for(kTitleTime);
+        for (Sitting& sitting : sittings)
+            sitting.before = processorSeconds(*sitting.game);
+        std::this_thread::sleep_for(kWhileWatched);
+        for (std::size_t way = 0; way < sittings.size(); ++way) {
+            Sitting& sitting = sittings[way];
+            if (sitting.game->hasEnded()) {
+                state.SkipWithError("a launcher ended early");
+                return;
+            }
+            const std::string name = "on" + std::string(kWays[way].name);
+            state.counters[name + "Percent"] =
+                100 * (processorSeconds(*sitting.game) - sitting.before) / kWhileWatched.count();
+            state.counters[name + "PeakMB"] = peakMegabytes(*sitting.game);
+            // Ends in "546x972".
+            const std::string geometry =
+                sitting.display->xdotool({"getwindowgeometry", sitting.display->gameWindow()});
+            const std::size_t size = geometry.rfind(' ') + 1;
+            state.counters[name + "Width"] = std::stoi(geometry.substr(size));
+            state.counters[name + "Height"] =
+                std::stoi(geometry.substr(geometry.find('x', size) + 1));
+        }
+    }
+}
+BENCHMARK(eachWayToTheScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -55,6 +57,25 @@ struct Target {
     double limit;
 };
 
+// Each way to the screen that eachWayToTheScreen watched, side by side.
+void printWays(const Results& results)
+{
+    constexpr std::pair<const char*, const char*> kWays[] = {
+        {"Direct", "24 bits, straight into the window"},
+        {"Deep", "30 bits, on its visual of 32"},
+        {"SoftwareGl", "beside a device, OpenGL in software"},
+        {"DeepRenderer", "30 bits alone, through a renderer"},
+    };
+    for (const auto& [name, what] : kWays) {
+        const std::string on = std::string("on") + name;
+        if (std::isnan(results[on + "Percent"]))
+            continue;
+        std::printf("%-40s %8.2f %%    %5.0f MB at the peak   in %.0f x %.0f\n", what,
+                    results[on + "Percent"], results[on + "PeakMB"], results[on + "Width"],
+                    results[on + "Height"]);
+    }
+}
+
 void printTargets(const Results& results)
 {
     const Target targets[] = {
@@ -70,6 +91,10 @@ void printTargets(const Results& results)
         {"Share of one core, 3 s after a tour", results["busyPercent"], "%", AT_MOST, 50},
         {"A minute in a window, by regions to whole", results["regionsAgainstWhole"], "x", AT_MOST,
          1.0 / 3},
+        {"The late game on 30 bits, to 24 bits",
+         results["onDeepPercent"] / results["onDirectPercent"], "x", AT_MOST, 1.5},
+        {"Beside a device with OpenGL in software",
+         results["onSoftwareGlPercent"] / results["onDirectPercent"], "x", AT_MOST, 1.5},
         {"An approximate big-number operation",
          1e6 * std::max({results["bigNumbers/add"], results["bigNumbers/subtract"],
                          results["bigNumbers/multiply/"]}),
@@ -83,6 +108,7 @@ void printTargets(const Results& results)
         std::printf("%-40s %8.2f %-2s   %-8s %4.3g %-2s   %s\n", what, measured, unit,
                     bound == AT_MOST ? "at most" : "at least", limit, unit, met ? "met" : "MISSED");
     }
+    printWays(results);
     if (const double whole = results["wholeCpuSecondsAMinute"]; !std::isnan(whole)) {
         std::printf("%-40s %8.2f s drawn whole, %.2f s by regions\n",
                     "A minute in a window, on the processor", whole,

@@ -14,13 +14,23 @@ std::string whole(float number)
     return std::to_string(std::lround(number));
 }
 
+std::vector<std::string> serverCommand(const std::string& frameBuffer, const std::string& screen,
+                                       Visuals visuals)
+{
+    std::vector<std::string> command{"Xvfb",   "-displayfd", "1",       "-noreset", "-nocursor",
+                                     "-fbdir", frameBuffer,  "-screen", "0",        screen};
+    if (visuals == Visuals::OnlyItsDepth)
+        command.insert(command.end(), {"-extension", "Composite"});
+    return command;
+}
+
 } // namespace
 
-VirtualDisplay::VirtualDisplay(engine::Size size, int depth)
+VirtualDisplay::VirtualDisplay(engine::Size size, int depth, Visuals visuals)
     : size_(size), bytesPerPixel_(depth > 16 ? 4 : (depth + 7) / 8),
-      server_({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-fbdir", frameBuffer_.path(),
-               "-screen", "0",
-               whole(size.width) + 'x' + whole(size.height) + 'x' + std::to_string(depth)})
+      server_(serverCommand(
+          frameBuffer_.path(),
+          whole(size.width) + 'x' + whole(size.height) + 'x' + std::to_string(depth), visuals))
 {
     eventually([this] { return server_.output().ends_with('\n') || server_.hasEnded(); });
     if (!server_.output().ends_with('\n'))
@@ -33,7 +43,8 @@ VirtualDisplay::~VirtualDisplay()
     resume(); // or it would not hear that it is to end
 }
 
-// The server's file is a header, and then the rows of pixels up to its end.
+// The server's file is a header, and then the rows of pixels up to its end. A window manager's
+// frame is a line or two across the row.
 bool VirtualDisplay::isBlank() const
 {
     const std::streamoff rowBytes = std::lround(size_.width) * bytesPerPixel_;
@@ -41,7 +52,7 @@ bool VirtualDisplay::isBlank() const
     std::ifstream(frameBuffer_ / "Xvfb_screen0", std::ios::binary)
         .seekg(-rowBytes * std::lround(size_.height / 2), std::ios::end)
         .read(row.data(), rowBytes);
-    return std::ranges::count(row, '\0') == rowBytes;
+    return std::ranges::count(row, '\0') > rowBytes * 9 / 10;
 }
 
 std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const
@@ -66,6 +77,28 @@ void VirtualDisplay::click(engine::Vec2 point) const
     const float scale = height / engine::EngineOptions{}.screenSize.height;
     xdotool({"mousemove", "--window", window, whole(point.x * scale),
              whole(height - point.y * scale), "click", "1"});
+}
+
+void VirtualDisplay::manageWindows()
+{
+    windowManager_ = std::make_unique<Process>(
+        std::vector<std::string>{"env", variable_, "openbox", "--sm-disable"});
+    // It says so on the root window once it manages.
+    const auto says = [this] {
+        Process look({"env", variable_, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+        look.wait();
+        return look.output().find("window id") != std::string::npos;
+    };
+    if (!eventually([&] { return says() || windowManager_->hasEnded(); }) || !says())
+        throw std::runtime_error("openbox did not start: " + windowManager_->errors());
+}
+
+bool VirtualDisplay::isManaged(const std::string& window) const
+{
+    Process look({"env", variable_, "xprop", "-id", window, "WM_STATE", "_NET_FRAME_EXTENTS"});
+    look.wait();
+    return look.output().find("Normal") != std::string::npos &&
+           look.output().find("_NET_FRAME_EXTENTS(CARDINAL)") != std::string::npos;
 }
 
 void VirtualDisplay::freeze()

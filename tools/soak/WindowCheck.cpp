@@ -41,10 +41,10 @@ std::uint32_t pixelAt(const std::uint8_t* row, int x, int bytesPerPixel)
     return value;
 }
 
-// Across a row, all at once, as most rows are as they should be.
+// Pixels of kBytes each along a row.
 template <int kBytes>
-bool rowDiffers(const std::uint8_t* mine, const std::uint8_t* theirs, int width,
-                std::uint32_t shownBits)
+bool bytesDiffer(const std::uint8_t* mine, const std::uint8_t* theirs, int width,
+                 std::uint32_t shownBits, std::uint32_t opaqueBits)
 {
     std::uint32_t differences = 0;
     for (int x = 0; x < width; ++x) {
@@ -52,22 +52,9 @@ bool rowDiffers(const std::uint8_t* mine, const std::uint8_t* theirs, int width,
         std::uint32_t wanted = 0;
         std::memcpy(&got, mine + static_cast<std::ptrdiff_t>(x) * kBytes, kBytes);
         std::memcpy(&wanted, theirs + static_cast<std::ptrdiff_t>(x) * kBytes, kBytes);
-        differences |= got ^ wanted;
+        differences |= got ^ (wanted | opaqueBits);
     }
     return (differences & shownBits) != 0;
-}
-
-bool rowDiffers(const std::uint8_t* mine, const std::uint8_t* theirs, int width, int bytesPerPixel,
-                std::uint32_t shownBits)
-{
-    switch (bytesPerPixel) {
-    case 2:
-        return rowDiffers<2>(mine, theirs, width, shownBits);
-    case 3:
-        return rowDiffers<3>(mine, theirs, width, shownBits);
-    default:
-        return rowDiffers<4>(mine, theirs, width, shownBits);
-    }
 }
 
 // Whether the window is seen as scaled straight into or copied into.
@@ -177,7 +164,8 @@ void WindowCheck::drawn(SDL_Renderer& renderer, SDL_Texture& frame)
                        height,
                        width * kPixelBytes,
                        kPixelBytes,
-                       kColourBits};
+                       kColourBits,
+                       0};
     std::string difference = compare(
         shown, reinterpret_cast<const std::uint8_t*>(referenceReadBack_.row(0)), kPoisonPixel);
     if (!difference.empty() && failure_.empty())
@@ -260,7 +248,8 @@ void WindowCheck::checkCopy()
                        height_,
                        pitch_,
                        format_->BytesPerPixel,
-                       format_->Rmask | format_->Gmask | format_->Bmask};
+                       format_->Rmask | format_->Gmask | format_->Bmask | format_->Amask,
+                       format_->Amask};
     const std::string difference =
         compare(shown, wholeInFormat_.data(),
                 SDL_MapRGB(format_.get(), kPoison[0], kPoison[1], kPoison[2]));
@@ -286,6 +275,19 @@ const Bitmap& WindowCheck::wholePicture(int width, int height)
     return wholePicture_;
 }
 
+bool WindowCheck::rowDiffers(const std::uint8_t* mine, const std::uint8_t* theirs,
+                             const Pixels& shown)
+{
+    switch (shown.bytesPerPixel) {
+    case 2:
+        return bytesDiffer<2>(mine, theirs, shown.width, shown.shownBits, shown.opaqueBits);
+    case 3:
+        return bytesDiffer<3>(mine, theirs, shown.width, shown.shownBits, shown.opaqueBits);
+    default:
+        return bytesDiffer<4>(mine, theirs, shown.width, shown.shownBits, shown.opaqueBits);
+    }
+}
+
 std::string WindowCheck::compare(const Pixels& shown, const std::uint8_t* whole,
                                  std::uint32_t poison) const
 {
@@ -295,11 +297,12 @@ std::string WindowCheck::compare(const Pixels& shown, const std::uint8_t* whole,
     for (int y = 0; y < shown.height; ++y) {
         const std::uint8_t* mine = shown.bytes + static_cast<std::ptrdiff_t>(y) * shown.pitch;
         const std::uint8_t* theirs = whole + static_cast<std::ptrdiff_t>(y) * shown.pitch;
-        if (!rowDiffers(mine, theirs, shown.width, shown.bytesPerPixel, shown.shownBits))
+        if (!rowDiffers(mine, theirs, shown))
             continue;
         for (int x = 0; x < shown.width; ++x) {
             const std::uint32_t got = pixelAt(mine, x, shown.bytesPerPixel) & shown.shownBits;
-            const std::uint32_t wanted = pixelAt(theirs, x, shown.bytesPerPixel) & shown.shownBits;
+            const std::uint32_t wanted =
+                (pixelAt(theirs, x, shown.bytesPerPixel) | shown.opaqueBits) & shown.shownBits;
             if (got == wanted)
                 continue;
             poisoned += got == (poison & shown.shownBits);

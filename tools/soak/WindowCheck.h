@@ -3,11 +3,12 @@
 // set between black bars that are worked out here, apart from the window's renderer.
 //
 // In software, what the window was handed is a copy of it built only from the parts of its surface
-// handed to it. Whenever SDL says that the window lost its pixels (a new size, an expose, an
-// unmap and map), the copy is filled with a colour that the game never shows, so that whatever is
-// not handed again shows up. The copy is compared in the window's own pixel format. By the GPU, or
-// a renderer in its stead, it is the renderer's own pixels, read back before they are presented,
-// compared with the whole redraw drawn into a texture of its own by the same renderer.
+// handed to it, with alpha at its full where the window has alpha. Whenever SDL says that the
+// window lost its pixels (a new size, an expose, an unmap and map), the copy is filled with a
+// colour that the game never shows, so that whatever is not handed again shows up. The copy is
+// compared in the window's own pixel format. By the GPU, or a renderer in its stead, it is the
+// renderer's own pixels, read back before they are presented, compared with the whole redraw drawn
+// into a texture of its own by the same renderer.
 #pragma once
 
 #include "engine/Renderer.h"
@@ -51,7 +52,8 @@ private:
     using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
     using Format = std::unique_ptr<SDL_PixelFormat, decltype(&SDL_FreeFormat)>;
 
-    // Rows of pixels in some format, with the bits that show.
+    // Rows of pixels in some format, with the bits that show, and those that must all be set: a
+    // window with alpha is opaque, or a compositor would show what lies behind it.
     struct Pixels {
         const std::uint8_t* bytes;
         int width;
@@ -59,6 +61,7 @@ private:
         int pitch;
         int bytesPerPixel;
         std::uint32_t shownBits;
+        std::uint32_t opaqueBits;
     };
 
     static int onEvent(void* check, SDL_Event* event);
@@ -68,6 +71,9 @@ private:
     // The whole redraw, scaled into the middle of an area, between black bars.
     const engine::Bitmap& wholePicture(int width, int height);
     void drawWholePicture(SDL_Renderer& renderer, int width, int height);
+    // Across a row, all at once, as most rows are as they should be.
+    static bool rowDiffers(const std::uint8_t* mine, const std::uint8_t* theirs,
+                           const Pixels& shown);
     // The first difference, told, or empty where there is none.
     std::string compare(const Pixels& shown, const std::uint8_t* whole, std::uint32_t poison) const;
     // A line that says where they are, or why they could not be kept, or nothing.

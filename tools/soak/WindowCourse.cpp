@@ -1,10 +1,12 @@
-// The late game in a real window, on an X server of its own, while other programs resize it,
-// cover it, push it half off the screen, unmap and map it, and the player opens popups, drags
-// lists and watches the floors go by. Every present is checked by a WindowCheck.
+// The late game in a real window, on an X server of its own with a window manager, while other
+// programs resize it, smaller than it may be too, cover it, push it half off the screen, unmap and
+// map it, and the player opens popups, drags lists and watches the floors go by. Every present is
+// checked by a WindowCheck, and the window never gets smaller than its least size.
 #include "Classes/OruUtils.h"
 #include "Classes/scene/Player.h"
 #include "engine/Stage.h"
 #include "engine/Window.h"
+#include "tools/playtest/GraphicsDevice.h"
 #include "tools/playtest/VirtualDisplay.h"
 #include "tools/soak/Soak.h"
 #include "tools/soak/WayOn.h"
@@ -27,23 +29,27 @@ namespace {
 // A laptop's screen, on which the window opens at 546 x 972.
 constexpr Size kScreen{1920, 1080};
 constexpr std::string_view kTitle = "rokuzane window check";
-constexpr Size kSmallestWindow{188, 334}; // a quarter of the picture's size, and a pixel
+constexpr Size kLeastWindow{187, 333}; // a quarter of the picture's size
 constexpr int kStepsThatKeepTheBox = 12;
 constexpr int kRoundsBetweenWaysOn = 8;
 constexpr double kLongestFloorSeconds = 60;
 
 struct Path {
     int depth;
+    playtest::Visuals visuals;
     Scaler scaler;
+    bool graphicsDevice;   // that draws no 3D, so that OpenGL runs in software
     std::string_view seen; // as the check tells it
 };
-// On a display of 30 bits the window has no pixels that our own code could write, and a renderer
-// draws it as a GPU does.
+// On a display of 30 bits the window has pixels that our own code can write only where it is made
+// on the display's visual of 32 bits; without one, a renderer draws it as a GPU does.
 const std::map<std::string, Path, std::less<>> kPaths = {
-    {"direct", {24, Scaler::Software, "direct"}},
-    {"copy", {16, Scaler::Software, "copy"}},
-    {"gpu", {24, Scaler::Gpu, "GPU"}},
-    {"deep", {30, Scaler::Software, "GPU"}},
+    {"direct", {24, playtest::Visuals::WithAlpha, Scaler::Software, false, "direct"}},
+    {"copy", {16, playtest::Visuals::WithAlpha, Scaler::Software, false, "copy"}},
+    {"gpu", {24, playtest::Visuals::WithAlpha, Scaler::Gpu, false, "GPU"}},
+    {"deep", {30, playtest::Visuals::WithAlpha, Scaler::Software, false, "direct"}},
+    {"deep-renderer", {30, playtest::Visuals::OnlyItsDepth, Scaler::Software, false, "GPU"}},
+    {"software-gl", {24, playtest::Visuals::WithAlpha, Scaler::Chosen, true, "direct"}},
 };
 
 // The picture's width for a height, and its height for a width, as large as fits.
@@ -76,14 +82,33 @@ public:
             trial.game.frame();
     }
 
+    // The window manager holds the window to its least size. Where that leaves it as it is,
+    // there is nothing to wait for.
     void resize(int width, int height)
     {
-        width = std::clamp(width, static_cast<int>(kSmallestWindow.width),
-                           static_cast<int>(kScreen.width));
-        height = std::clamp(height, static_cast<int>(kSmallestWindow.height),
-                            static_cast<int>(kScreen.height));
+        width = std::clamp(width, 1, static_cast<int>(kScreen.width));
+        height = std::clamp(height, 1, static_cast<int>(kScreen.height));
         trial.note(OruUtils::format("resize to %d x %d", width, height));
-        xdotool({"windowsize", "--sync", id_, std::to_string(width), std::to_string(height)});
+        const int keptWidth = std::max(width, static_cast<int>(kLeastWindow.width));
+        const int keptHeight = std::max(height, static_cast<int>(kLeastWindow.height));
+        std::vector<std::string> arguments{"windowsize", id_, std::to_string(width),
+                                           std::to_string(height)};
+        if (keptWidth != width_ || keptHeight != height_)
+            arguments.insert(arguments.begin() + 1, "--sync");
+        xdotool(std::move(arguments));
+        width_ = keptWidth;
+        height_ = keptHeight;
+    }
+
+    // As the X server has it.
+    void requireTheLeastSize()
+    {
+        const std::string geometry = display_.xdotool({"getwindowgeometry", id_});
+        const std::size_t size = geometry.rfind(' ') + 1;
+        const int width = std::stoi(geometry.substr(size));
+        const int height = std::stoi(geometry.substr(geometry.find('x', size) + 1));
+        require(width >= kLeastWindow.width && height >= kLeastWindow.height,
+                OruUtils::format("the window was let shrink to %d x %d", width, height));
         width_ = width;
         height_ = height;
     }
@@ -169,6 +194,22 @@ void resizesBackToItsSize(Sitting& sitting)
     sitting.frames(dice.between(1, 5));
 }
 
+// As far in as the player may drag a corner, or any program ask: along one side or both.
+void shrinkBelowTheLeast(Sitting& sitting)
+{
+    Dice& dice = sitting.trial.dice;
+    const auto below = [&dice](float least) {
+        return dice.oneIn(3) ? 1 : dice.between(1, static_cast<int>(least) - 1);
+    };
+    const int side = dice.between(0, 2);
+    const int width = side == 1 ? dice.between(188, 700) : below(kLeastWindow.width);
+    const int height = side == 2 ? dice.between(334, 1000) : below(kLeastWindow.height);
+    sitting.resize(width, height);
+    sitting.frames(dice.between(1, 3));
+    sitting.requireTheLeastSize();
+    sitting.frames(dice.between(1, 3));
+}
+
 void resizeFar(Sitting& sitting)
 {
     Dice& dice = sitting.trial.dice;
@@ -233,9 +274,9 @@ struct Operation {
     void (*make)(Sitting&);
 };
 constexpr Operation kOperations[] = {
-    {3, stepsThatKeepTheBox}, {3, dragAnEdge},   {1, resizesBackToItsSize},
-    {2, resizeFar},           {2, cover},        {1, pushOffTheScreen},
-    {1, unmapAndMap},         {1, loseTextures},
+    {3, stepsThatKeepTheBox}, {3, dragAnEdge},          {1, resizesBackToItsSize},
+    {2, resizeFar},           {2, shrinkBelowTheLeast}, {2, cover},
+    {1, pushOffTheScreen},    {1, unmapAndMap},         {1, loseTextures},
 };
 
 // What the player does in between: popups, lists, and the floors going by.
@@ -330,10 +371,13 @@ bool runWindow(const Setup& given, const std::string& pathName, int rounds)
     Setup setup = given;
     if (!setup.shotsDir.empty())
         setup.shotsDir += OruUtils::format("/window-%s-%d", pathName, static_cast<int>(setup.seed));
-    const playtest::VirtualDisplay display(kScreen, path.depth);
+    playtest::VirtualDisplay display(kScreen, path.depth, path.visuals);
+    display.manageWindows();
     const auto started = std::chrono::steady_clock::now();
     const auto play = [&](Trial& trial) {
         setenv("DISPLAY", display.variable().substr(display.variable().find('=') + 1).c_str(), 1);
+        if (path.graphicsDevice)
+            playtest::seeAGraphicsDevice();
         Window window(std::string(kTitle), EngineOptions{}.screenSize, Redraw::Changes,
                       path.scaler);
         WindowCheck check;

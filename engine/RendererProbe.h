@@ -1,0 +1,34 @@
+// What OpenGL, or whichever of SDL's renderers opens first, runs on: a GPU, or an emulation in
+// software, as Mesa's beside a graphics device that draws no 3D. Asked by a program of its own,
+// rokuzane-gpu-probe in the bin folder beside the game's lib, so that the driver's libraries never
+// load into the game where they will not scale its picture: Mesa's in software keep some 60 MB
+// resident. A copy of the game without that program scales the picture itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+enum class RendererKind { None, Software, Hardware };
+
+struct RendererFound {
+    bool graphicsDevice = false; // a node of one in /dev, or Wayland, where OpenGL may be a GPU's
+    RendererKind kind = RendererKind::None; // asked only where there is a graphics device
+    std::string name;                       // with what OpenGL says that it renders on
+};
+
+// With SDL's video drivers to try, in its order; the answer waits a few seconds at most.
+RendererFound lookForAGpu(const std::string& videoDrivers);
+// The program's part: it tells the answer on its standard output, and ends the process.
+[[noreturn]] void tellWhatARendererRunsOn(const char* videoDrivers);
+
+// A renderer that is open: its context is current, as it is once the renderer is made.
+RendererKind kindOf(SDL_Renderer& renderer, std::string& name);
+
+// Whether OpenGL, by what it says that it renders on, is an emulation in software.
+bool isSoftwareGl(std::string_view glRenderer);
+
+} // namespace engine
