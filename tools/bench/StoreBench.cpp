@@ -36,4 +36,16 @@ void storeSync(benchmark::State& state)
 }
 BENCHMARK(storeSync)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// What each sync adds, side by side with it: a look at whether the path still names the save.
+void storeSyncsLookAtThePath(benchmark::State& state)
+{
+    const playtest::TemporaryFolder folder;
+    engine::StoreFile file(folder / "save.db", true);
+    file.load();
+    file.share();
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(file.whereabouts());
+}
+BENCHMARK(storeSyncsLookAtThePath)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 } // namespace
