@@ -44,4 +44,10 @@ std::optional<std::string> notARegularFile(const std::filesystem::path& path)
     return "it is not a regular file";
 }
 
+bool isThere(const std::filesystem::path& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
 } // namespace engine

@@ -15,5 +15,7 @@ std::optional<std::string> brokenLink(const std::filesystem::path& path);
 // The same, and why what is at `path`, or where its link leads, is no regular file, as a pipe or a
 // device; nothing for a regular file, or where nothing is.
 std::optional<std::string> notARegularFile(const std::filesystem::path& path);
+// Whether anything stands at `path`, a link that leads nowhere included: links are not followed.
+bool isThere(const std::filesystem::path& path);
 
 } // namespace engine

@@ -64,13 +64,6 @@ bool isForbidden(const std::string& path, int mode)
     return access(path.c_str(), mode) != 0 && (errno == EACCES || errno == EPERM);
 }
 
-// Links are not followed.
-bool isThere(const std::string& path)
-{
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
-}
-
 // A log or an index that is a link, or has a second name as a hard link to another save's, would
 // let two games write into one, and the one would take the other's progress for its own.
 std::optional<std::string> companionNotAFile(const std::string& path)

@@ -1,5 +1,6 @@
 // Whether the save's path still names the file that the game holds, as a player or a program that
 // tidies the folder may take it away or put another in its place while the game runs.
+#include "engine/Links.h"
 #include "engine/StoreFile.h"
 
 #include <sqlite3.h>
@@ -9,15 +10,6 @@
 #include <filesystem>
 
 namespace engine {
-namespace {
-
-bool isThere(const std::string& path)
-{
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
-}
-
-} // namespace
 
 StoreFile::Whereabouts StoreFile::whereabouts() const
 {

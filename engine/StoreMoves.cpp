@@ -1,6 +1,7 @@
 // A save that is taken away, or that another file takes the place of, while the game runs: a sync
 // or a cleaning tool may do either, and so may a player who tidies the folder. The store holds all
 // of the game's progress, so it can write the save anew.
+#include "engine/Links.h"
 #include "engine/Log.h"
 #include "engine/PrivateFiles.h"
 #include "engine/Store.h"
@@ -13,12 +14,6 @@
 
 namespace engine {
 namespace {
-
-bool isThere(const std::string& path)
-{
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
-}
 
 // Beside the save, by its name: save-kept.db, then save-kept-2.db and on.
 std::string unusedNameBeside(const std::filesystem::path& save)
