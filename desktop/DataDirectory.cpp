@@ -21,10 +21,24 @@ const char* absolutePathIn(const char* variable)
     return value && value[0] == '/' ? value : nullptr;
 }
 
+// The folder by the name that the game opens it by, but that each "." and a closing slash are
+// left out: "link/" and "link/." name where a link leads, where "link" names the link itself. A
+// ".." stays, as the system takes it from where the name before it leads, as the game does.
+std::filesystem::path asTheGameNamesIt(const std::filesystem::path& folder)
+{
+    std::filesystem::path named;
+    for (const auto& part : std::filesystem::absolute(folder)) {
+        if (!part.empty() && part != ".")
+            named /= part;
+    }
+    return named;
+}
+
 bool isDefault(const std::filesystem::path& folder)
 {
     try {
-        return folder == std::filesystem::path(defaultDataDirectory()).lexically_normal();
+        return folder.lexically_normal() ==
+               asTheGameNamesIt(defaultDataDirectory()).lexically_normal();
     } catch (const std::runtime_error&) {
         return false;
     }
@@ -68,11 +82,11 @@ std::vector<std::string> gameFiles()
 
 void keepGameFilesPrivate(const std::filesystem::path& folder)
 {
-    const auto absolute = std::filesystem::absolute(folder).lexically_normal();
+    const auto named = asTheGameNamesIt(folder);
     for (const std::string& name : gameFiles())
-        engine::keepPrivate(absolute / name);
-    if (isDefault(absolute) || holdsOnlyGameFiles(absolute))
-        engine::keepPrivate(absolute);
+        engine::keepPrivate(named / name);
+    if (isDefault(named) || holdsOnlyGameFiles(named))
+        engine::keepPrivate(named);
 }
 
 } // namespace desktop

@@ -928,6 +928,28 @@ TEST_F(LauncherWindowTest, AStartMakesWhatAnOlderBuildLeftThePlayersAlone)
             EXPECT_EQ(found.at("notes"), 0644U);
         }
     }
+
+    // The folder is named as the game opens it: "link/" leads where the link does, which keeps its
+    // mode, and "x/inner/.." is the folder above where "inner" leads, not "x".
+    const std::string linked = home / "linked";
+    const std::string far = home / "far";
+    std::filesystem::create_directories(far + "/deep");
+    std::filesystem::create_directories(home / "x");
+    std::filesystem::create_directory(linked);
+    std::filesystem::create_directory_symlink(linked, home / "link");
+    std::filesystem::create_directory_symlink(far + "/deep", home / "x/inner");
+    for (const std::string& copy : {linked + "/save.db", far + "/save.db", home / "x/save.db"}) {
+        std::filesystem::copy_file(saveFile, copy);
+        std::filesystem::permissions(copy, std::filesystem::perms(0644));
+    }
+    std::filesystem::permissions(linked, std::filesystem::perms(0755));
+    const std::string throughLink = home / "link/";
+    const auto followed = modesWhilePlaying(throughLink, {});
+    EXPECT_EQ(followed.at(throughLink), 0755U);
+    EXPECT_EQ(followed.at("save.db"), 0600U);
+    const auto above = modesWhilePlaying(home / "x/inner/..", {home / "x/save.db"});
+    EXPECT_EQ(above.at("save.db"), 0600U);
+    EXPECT_EQ(above.at(home / "x/save.db"), 0644U);
 }
 
 TEST_F(LauncherWindowTest, RunsWithoutAudioAndEndsCleanlyOnAnInterruptWhileMinimised)
