@@ -7,6 +7,9 @@
 #include "engine/PrivateFiles.h"
 #include "engine/StoreFile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -44,13 +47,16 @@ bool isDefault(const std::filesystem::path& folder)
     }
 }
 
+// A file of another user's, whatever its name, is his: the folder is shared with him.
 bool holdsOnlyGameFiles(const std::filesystem::path& folder)
 {
     const std::vector<std::string> names = gameFiles();
     std::error_code error;
     std::filesystem::directory_iterator entry(folder, error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        if (std::ranges::find(names, entry->path().filename().string()) == names.end())
+        struct stat status {};
+        if (std::ranges::find(names, entry->path().filename().string()) == names.end() ||
+            lstat(entry->path().c_str(), &status) != 0 || status.st_uid != geteuid())
             return false;
     }
     return !error;

@@ -911,20 +911,28 @@ TEST_F(LauncherWindowTest, AStartMakesWhatAnOlderBuildLeftThePlayersAlone)
     EXPECT_EQ(modesWhilePlaying(dataDir, {elsewhere, records}), tightened);
 
     // Any other folder is the game's where it holds nothing else, and else the player shares it
-    // with other things.
-    for (const bool isShared : {false, true}) {
-        const std::string other = home / (isShared ? "shared" : "another");
+    // with other things, or with another user whose file has the name of one of the game's.
+    // Only root may give a file to another user.
+    const std::vector<int> sharings = asRoot ? std::vector{0, 1, 2} : std::vector{0, 1};
+    for (const int sharing : sharings) {
+        const bool isShared = sharing != 0;
+        const std::string other =
+            home / (isShared ? "shared" + std::to_string(sharing) : "another");
         std::filesystem::create_directory(other);
         std::filesystem::copy_file(saveFile, other + "/save.db");
-        if (isShared)
+        if (sharing == 1)
             writeFile(other + "/notes", "");
+        if (sharing == 2) {
+            writeFile(other + "/capture", "");
+            ASSERT_EQ(chown((other + "/capture").c_str(), kNobody, kNobody), 0);
+        }
         for (const std::string& name : namesIn(other))
             std::filesystem::permissions(other + "/" + name, std::filesystem::perms(0644));
         std::filesystem::permissions(other, std::filesystem::perms(0755));
         const auto found = modesWhilePlaying(other, {});
         EXPECT_EQ(found.at(other), isShared ? 0755U : 0700U) << other;
         EXPECT_EQ(found.at("save.db"), 0600U) << other;
-        if (isShared) {
+        if (sharing == 1) {
             EXPECT_EQ(found.at("notes"), 0644U);
         }
     }
