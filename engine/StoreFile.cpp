@@ -355,9 +355,11 @@ bool StoreFile::sync()
     return !durable_ || !isShared_ || execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
+// A file that the game has let go of has no database to wait with.
 void StoreFile::setWaitsForOthers(bool waits)
 {
-    sqlite3_busy_timeout(database_.get(), waits ? kLongestWaitAtStartMs : 0);
+    if (database_)
+        sqlite3_busy_timeout(database_.get(), waits ? kLongestWaitAtStartMs : 0);
 }
 
 std::optional<StoreFile::DiskTrouble> StoreFile::diskTrouble() const

@@ -49,8 +49,9 @@ public:
     Whereabouts whereabouts() const;
     // For a file that is no longer the save at its path: lets go of it without writing to it, and
     // takes away its log and its index where it no longer is, which a save that is put there would
-    // take for its own.
-    void letGo();
+    // take for its own. False while any of them is still there, as in a folder that may not be
+    // written for now: each call tries again.
+    bool letGo();
     const std::string& path() const { return path_; }
     bool isDurable() const { return durable_; }
     bool isShared() const { return isShared_; }

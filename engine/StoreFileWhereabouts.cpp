@@ -41,7 +41,7 @@ bool StoreFile::isAStrangersCompanionAt(const std::string& path) const
     return false;
 }
 
-void StoreFile::letGo()
+bool StoreFile::letGo()
 {
     if (database_)
         sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -52,16 +52,21 @@ void StoreFile::letGo()
     struct stat status {};
     if (held_ && stat(realPath_.c_str(), &status) == 0 &&
         *held_ == FileId{status.st_dev, status.st_ino})
-        return;
+        return true;
+    // One that can't be taken away yet is still known for the game's own.
+    bool allGone = true;
     for (std::size_t i = 0; i < kOpenCompanions.size(); ++i) {
         const std::string path = companion(kOpenCompanions[i]);
+        std::error_code unremoved;
         if (companionIds_[i] && lstat(path.c_str(), &status) == 0 &&
-            *companionIds_[i] == FileId{status.st_dev, status.st_ino}) {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
+            *companionIds_[i] == FileId{status.st_dev, status.st_ino} &&
+            !std::filesystem::remove(path, unremoved)) {
+            allGone = false;
+            continue;
         }
+        companionIds_[i].reset();
     }
-    companionIds_ = {};
+    return allGone;
 }
 
 void StoreFile::noteCompanions()

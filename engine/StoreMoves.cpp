@@ -9,17 +9,27 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
+// A log or an index without its save, as one that a killed game left, would be taken in by a save
+// made by that name.
+bool isNameTaken(const std::string& name)
+{
+    return isThere(name) || std::ranges::any_of(StoreFile::kCompanions, [&name](const char* end) {
+               return isThere(name + end);
+           });
+}
+
 // Beside the save, by its name: save-kept.db, then save-kept-2.db and on.
 std::string unusedNameBeside(const std::filesystem::path& save)
 {
     std::string name;
-    for (int number = 1; name.empty() || isThere(name); ++number) {
+    for (int number = 1; name.empty() || isNameTaken(name); ++number) {
         const std::string count = number == 1 ? "" : "-" + std::to_string(number);
         name = save.parent_path() /
                (save.stem().string() + "-kept" + count + save.extension().string());
@@ -49,7 +59,8 @@ bool Store::followSave()
 bool Store::writeAnew()
 {
     const std::string path = file_->path();
-    file_->letGo();
+    if (!file_->letGo())
+        return false;
     makePrivateFolders(
         std::filesystem::path(path).parent_path()); // a failure is the file's to tell
     auto made = fileWithAll(path);
@@ -65,7 +76,9 @@ bool Store::writeAnew()
 bool Store::keepBeside()
 {
     const std::string path = file_->path();
-    file_->letGo();
+    // Or the other save would take the game's log for its own at the next start.
+    if (!file_->letGo())
+        return false;
     const std::string kept = unusedNameBeside(savePath_);
     auto made = fileWithAll(kept);
     if (!made)

@@ -572,3 +572,52 @@ TEST_F(StoreTest, AFullOrReadOnlyDiskIsToldAndNothingIsLeftOfTheAttempt)
 }
 
 } // namespace
+
+// A save taken away where the folder can't be written for a while, as when a player takes it away
+// and makes the folder read-only: the game neither crashes at the close nor takes its own log, that
+// it can't take away yet, for another save's, and writes the save anew once it can. A log that a
+// killed game left beside the name that would keep the progress beside another save is passed by.
+TEST_F(StoreTest, ASaveTakenAwayWhereNothingCanBeWrittenForAWhileIsWrittenAnewOnceItCan)
+{
+    const std::string data = folder / "data";
+    for (const bool isFolderGone : {true, false}) {
+        std::filesystem::create_directories(data);
+        for (const std::string& name : namesIn(data))
+            std::filesystem::remove(data + "/" + name);
+        {
+            Store store(std::make_unique<StoreFile>(saveFile, true));
+            store.share();
+            store.setInt("gems", 1);
+            ASSERT_TRUE(store.commitAndSync());
+            const std::string frozen = isFolderGone ? folder.path() : data;
+            if (isFolderGone)
+                std::filesystem::remove_all(data);
+            else
+                std::filesystem::remove(saveFile);
+            if (!setImmutable({frozen}, true))
+                GTEST_SKIP() << "no immutable folders here";
+            store.setInt("gems", 2);
+            EXPECT_FALSE(store.commitAndSync()) << isFolderGone;
+            EXPECT_FALSE(store.commitBeforeClose()) << isFolderGone;
+            EXPECT_FALSE(store.commitAndSync()) << isFolderGone;
+            setImmutable({frozen}, false);
+            EXPECT_TRUE(store.commitAndSync()) << isFolderGone;
+            EXPECT_EQ(store.keptIn(), "") << isFolderGone;
+        }
+        EXPECT_FALSE(std::filesystem::exists(data + "/save-kept.db")) << isFolderGone;
+        EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"), 2);
+    }
+
+    writeFile(data + "/save-kept.db-wal", std::string(8000, 'x'));
+    Store store(std::make_unique<StoreFile>(saveFile, true));
+    store.share();
+    store.setInt("gems", 3);
+    ASSERT_TRUE(store.commitAndSync());
+    const std::string other = folder / "other.db";
+    Connection(other).execute("CREATE TABLE entries (key, type, value)");
+    std::filesystem::rename(other, saveFile);
+    store.setInt("gems", 4);
+    EXPECT_TRUE(store.commitAndSync());
+    EXPECT_EQ(store.keptIn(), data + "/save-kept-2.db");
+    EXPECT_EQ(readFile(data + "/save-kept.db-wal"), std::string(8000, 'x'));
+}
