@@ -219,6 +219,15 @@ void Engine::step(float seconds)
         askToClose();
 }
 
+void Engine::rest()
+{
+    if (!state_->inBackground || state_->hasQuit)
+        return;
+    state_->store.commit();
+    state_->tellOfSaveMoves();
+    state_->tellOfSaveTrouble();
+}
+
 void Engine::runFor(double seconds)
 {
     while (seconds > frameInterval() / 2) {

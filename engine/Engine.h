@@ -53,6 +53,10 @@ public:
     // the release of removed nodes and the store's commit. Drawing is up to the caller. No frame
     // runs in the background.
     void step(float seconds);
+    // In the background, where no frame runs: the save is still looked after, now and then, as a
+    // player or a program may take it away meanwhile, and a game in the background is the one that
+    // the system ends without a word. The game is told as in a frame.
+    void rest();
     // As many frames, at the frame interval, as make up that time.
     void runFor(double seconds);
 

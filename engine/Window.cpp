@@ -113,10 +113,11 @@ void Window::run(Engine& engine, const std::atomic<bool>& stop)
     // The game is held only between the calls that may wait on the display.
     while (!stop && !engine.hasQuit()) {
         if (engine.isInBackground()) {
-            if (SDL_WaitEventTimeout(&event, kBackgroundNapMs) != 0) {
-                const std::lock_guard atWork(engine.gameAtWork());
+            const bool hasEvent = SDL_WaitEventTimeout(&event, kBackgroundNapMs) != 0;
+            const std::lock_guard atWork(engine.gameAtWork());
+            if (hasEvent)
                 handle(event, engine);
-            }
+            engine.rest();
             lastFrame = SteadyClock::now();
             continue;
         }

@@ -621,3 +621,30 @@ TEST_F(StoreTest, ASaveTakenAwayWhereNothingCanBeWrittenForAWhileIsWrittenAnewOn
     EXPECT_EQ(store.keptIn(), data + "/save-kept-2.db");
     EXPECT_EQ(readFile(data + "/save-kept.db-wal"), std::string(8000, 'x'));
 }
+
+// No frame runs in the background, where a game is most often ended by the system, so the save is
+// still looked after there: one taken away meanwhile is written anew within a sync's seconds.
+TEST_F(StoreTest, ASaveTakenAwayWhileTheGameIsInTheBackgroundIsWrittenAnewThere)
+{
+    using namespace std::chrono_literals;
+    TinyApplication::Events events;
+    {
+        Engine engine(options);
+        engine.launch(std::make_unique<TinyApplication>(events));
+        store().setInt("gems", 7);
+        engine.runFor(0.1);
+        engine.enterBackground();
+        std::filesystem::remove_all(folder / "data");
+        const auto begun = std::chrono::steady_clock::now();
+        while (!std::filesystem::exists(saveFile) &&
+               std::chrono::steady_clock::now() - begun < 8s) {
+            engine.rest();
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_TRUE(std::filesystem::exists(saveFile));
+        EXPECT_THAT(events, testing::Contains("written anew"));
+        // As the system ends a game in the background.
+        std::filesystem::copy_file(saveFile, folder / "copy.db");
+    }
+    EXPECT_EQ(Store(std::make_unique<StoreFile>(folder / "copy.db", true)).getInt("gems"), 7);
+}
