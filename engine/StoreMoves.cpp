@@ -7,11 +7,15 @@
 #include "engine/Store.h"
 #include "engine/StoreFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,6 +27,28 @@ bool isNameTaken(const std::string& name)
     return isThere(name) || std::ranges::any_of(StoreFile::kCompanions, [&name](const char* end) {
                return isThere(name + end);
            });
+}
+
+// Makes the file at `path` alone, and tells which file it is, so that one that another program puts
+// there before SQLite opens it is found out before anything is written into it. The descriptor goes
+// at once, before SQLite opens the file: closing it later would drop SQLite's locks.
+std::optional<std::pair<dev_t, ino_t>> claim(const std::string& path)
+{
+    const int made =
+        open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0)
+        return std::nullopt;
+    struct stat status {};
+    const bool known = fstat(made, &status) == 0;
+    close(made);
+    return known ? std::optional(std::pair(status.st_dev, status.st_ino)) : std::nullopt;
+}
+
+// Whether `path` still names the file that `claim` made.
+bool isStillClaimed(const std::string& path, const std::pair<dev_t, ino_t>& claimed)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && std::pair(status.st_dev, status.st_ino) == claimed;
 }
 
 // Beside the save, by its name: save-kept.db, then save-kept-2.db and on.
@@ -94,11 +120,21 @@ std::unique_ptr<StoreFile> Store::fileWithAll(const std::string& path)
 {
     auto made = std::make_unique<StoreFile>(path, file_->isDurable());
     const bool isNew = !isThere(path);
+    const auto claimed = isNew ? claim(path) : std::nullopt;
+    // A file there is the one that the game held, as a save moved away and back, or else another's
+    // that was put there meanwhile, which the next sync finds.
+    if (isNew ? !claimed : file_->whereabouts() != StoreFile::Whereabouts::Held)
+        return nullptr;
     std::set<const Values::value_type*> all;
     for (const auto& entry : values_)
         all.insert(&entry);
     try {
         made->load();
+        if (claimed && !(made->whereabouts() == StoreFile::Whereabouts::Held &&
+                         isStillClaimed(path, *claimed))) {
+            made->letGo();
+            return nullptr; // nothing was written into the file that took its place
+        }
         if (made->share() && made->write(all) && made->sync()) {
             changed_.clear();
             failedFile_.reset();

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -647,4 +648,41 @@ TEST_F(StoreTest, ASaveTakenAwayWhileTheGameIsInTheBackgroundIsWrittenAnewThere)
         std::filesystem::copy_file(saveFile, folder / "copy.db");
     }
     EXPECT_EQ(Store(std::make_unique<StoreFile>(folder / "copy.db", true)).getInt("gems"), 7);
+}
+
+// Another program that puts its save at the path the moment the game's log is gone, as the game
+// writes its save anew there, finds its save as it left it: the game keeps its progress beside it.
+TEST_F(StoreTest, ASavePutInPlaceWhileTheGameWritesItsOwnAnewIsNotWrittenInto)
+{
+    using namespace std::chrono_literals;
+    std::filesystem::create_directories(folder / "data");
+    Store store(std::make_unique<StoreFile>(saveFile, true));
+    store.share();
+    store.setInt("gems", 1);
+    ASSERT_TRUE(store.commitAndSync());
+    const std::string other = folder / "other.db";
+    Connection(other).execute("CREATE TABLE entries (key, type, value)");
+    Connection(other).execute("INSERT INTO entries VALUES ('owner', 0, 'another')");
+    const std::string untouched = readFile(other);
+
+    std::filesystem::remove(saveFile);
+    std::atomic<bool> swapped = false;
+    std::thread swapper([&] {
+        const auto begun = std::chrono::steady_clock::now();
+        while (std::filesystem::exists(saveFile + "-wal") &&
+               std::chrono::steady_clock::now() - begun < 5s) {
+        }
+        std::filesystem::rename(other, saveFile);
+        swapped = true;
+    });
+    store.setInt("gems", 2);
+    const auto begun = std::chrono::steady_clock::now();
+    while (store.keptIn().empty() && std::chrono::steady_clock::now() - begun < 5s) {
+        store.commitAndSync();
+        std::this_thread::sleep_for(10ms);
+    }
+    swapper.join();
+    ASSERT_TRUE(swapped);
+    EXPECT_TRUE(readFile(saveFile) == untouched);
+    EXPECT_EQ(store.keptIn(), folder / "data/save-kept.db");
 }
