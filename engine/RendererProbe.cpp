@@ -7,14 +7,18 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -65,32 +69,33 @@ RendererFound lookHere()
     return found;
 }
 
-// A letter for the kind, another for the device, and the name.
+// A letter for the kind, another for the device, and the name, on one line: a name that held a
+// break of its own could make up a line of the game's log.
 std::string told(const RendererFound& found)
 {
     const char kind = found.kind == RendererKind::Hardware   ? 'H'
                       : found.kind == RendererKind::Software ? 'S'
                                                              : 'N';
-    return std::string{kind, found.graphicsDevice ? 'D' : '-'} + found.name;
+    std::string name = found.name;
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return letter < ' '; }, ' ');
+    return std::string{kind, found.graphicsDevice ? 'D' : '-'} + name + '\n';
 }
 
-RendererFound heard(const std::string& answer)
+// Up to the end of the first line, within the longest wait all told.
+std::string readAnswer(int from)
 {
-    RendererFound found;
-    found.kind = answer[0] == 'H'   ? RendererKind::Hardware
-                 : answer[0] == 'S' ? RendererKind::Software
-                                    : RendererKind::None;
-    found.graphicsDevice = answer[1] == 'D';
-    found.name = answer.substr(2);
-    return found;
-}
-
-std::string readAll(int from)
-{
+    constexpr std::size_t kLongestAnswer = 4096;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kLongestAnswerMs);
     std::string answer;
     std::array<char, 256> chunk{};
     pollfd waiting{from, POLLIN, 0};
-    while (poll(&waiting, 1, kLongestAnswerMs) > 0) {
+    while (answer.find('\n') == std::string::npos && answer.size() < kLongestAnswer) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0)
+            break;
         const ssize_t got = read(from, chunk.data(), chunk.size());
         if (got <= 0)
             break;
@@ -123,17 +128,21 @@ RendererFound lookForAGpu(const std::string& videoDrivers)
     const int refused = posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
-    const std::string answer = refused == 0 ? readAll(ends[0]) : "";
+    const std::string answer = refused == 0 ? readAnswer(ends[0]) : "";
     close(ends[0]);
     if (refused != 0)
         return unknown;
     kill(child, SIGKILL); // where it hangs; it has said all that it will
     waitpid(child, nullptr, 0);
-    return answer.size() < 2 ? unknown : heard(answer);
+    return heardFromTheProbe(answer).value_or(unknown);
 }
 
 void tellWhatARendererRunsOn(const char* videoDrivers)
 {
+    // A game that is ended while it waits for the answer takes the probe with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == 1)
+        _exit(EXIT_FAILURE);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDrivers);
     const std::string answer = told(lookHere());
     const ssize_t written = write(STDOUT_FILENO, answer.data(), answer.size());
@@ -152,6 +161,22 @@ RendererKind kindOf(SDL_Renderer& renderer, std::string& name)
         name += " on " + gl;
     return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || isSoftwareGl(gl) ? RendererKind::Software
                                                                          : RendererKind::Hardware;
+}
+
+// Nothing for what is not a whole answer, as where a driver wrote on the probe's output too.
+std::optional<RendererFound> heardFromTheProbe(const std::string& answer)
+{
+    if (answer.size() < 3 || answer.back() != '\n' ||
+        std::string_view("HSN").find(answer[0]) == std::string_view::npos ||
+        (answer[1] != 'D' && answer[1] != '-') || answer.find('\n') != answer.size() - 1)
+        return std::nullopt;
+    RendererFound found;
+    found.kind = answer[0] == 'H'   ? RendererKind::Hardware
+                 : answer[0] == 'S' ? RendererKind::Software
+                                    : RendererKind::None;
+    found.graphicsDevice = answer[1] == 'D';
+    found.name = answer.substr(2, answer.size() - 3);
+    return found;
 }
 
 bool isSoftwareGl(std::string_view glRenderer)

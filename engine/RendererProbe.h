@@ -5,6 +5,7 @@
 // resident. A copy of the game without that program scales the picture itself.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ RendererFound lookForAGpu(const std::string& videoDrivers);
 
 // A renderer that is open: its context is current, as it is once the renderer is made.
 RendererKind kindOf(SDL_Renderer& renderer, std::string& name);
+
+// What the probe's output tells: nothing for what is not one whole line of an answer, as where a
+// driver wrote on it too, or the probe was cut short.
+std::optional<RendererFound> heardFromTheProbe(const std::string& answer);
 
 // Whether OpenGL, by what it says that it renders on, is an emulation in software.
 bool isSoftwareGl(std::string_view glRenderer);

@@ -102,4 +102,24 @@ TEST(WindowPathTest, AVisualOf8BitsAColourIsChosenOnlyWhereTheDisplaysOwnGivesNo
     }
 }
 
+// Only one whole line of the probe's is an answer: what a driver writes on its output too, or an
+// answer cut short, leaves the game to scale the picture itself.
+TEST(RendererProbeTest, OnlyAWholeLineOfAnAnswerIsHeard)
+{
+    const auto software = heardFromTheProbe("SDopengl on llvmpipe\n");
+    ASSERT_TRUE(software.has_value());
+    EXPECT_EQ(software->kind, RendererKind::Software);
+    EXPECT_TRUE(software->graphicsDevice);
+    EXPECT_EQ(software->name, "opengl on llvmpipe");
+    const auto gpu = heardFromTheProbe("H-x\n");
+    ASSERT_TRUE(gpu.has_value());
+    EXPECT_EQ(gpu->kind, RendererKind::Hardware);
+    EXPECT_FALSE(gpu->graphicsDevice);
+    for (const char* unheard : {"", "SDx", "HDflood\nHDflood\n", "Sy help\n",
+                                "\x93"
+                                "D\n",
+                                "HD\nforged line\n"})
+        EXPECT_FALSE(heardFromTheProbe(unheard).has_value()) << unheard;
+}
+
 } // namespace
