@@ -190,17 +190,26 @@ void WindowCheck::drawWholePicture(SDL_Renderer& renderer, int width, int height
                                            frame.height()));
         SDL_SetTextureScaleMode(reference_.get(), SDL_ScaleModeLinear);
     }
-    if (!sized(target_, width, height)) {
+    // OpenGL keeps what it needs for each size of target that it was given for as long as the
+    // renderer lives, so one target serves every size of window, each in its top left corner.
+    int targetWidth = 0;
+    int targetHeight = 0;
+    if (target_)
+        SDL_QueryTexture(target_.get(), nullptr, nullptr, &targetWidth, &targetHeight);
+    if (targetWidth < width || targetHeight < height) {
         target_.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, width, height));
+                                        SDL_TEXTUREACCESS_TARGET, std::max(width, targetWidth),
+                                        std::max(height, targetHeight)));
     }
     SDL_UpdateTexture(reference_.get(), nullptr, frame.row(0), frame.width() * kPixelBytes);
     SDL_SetRenderTarget(&renderer, target_.get());
+    const SDL_Rect corner{0, 0, width, height};
+    SDL_RenderSetViewport(&renderer, &corner);
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer);
     const SDL_Rect box = middleBox(engine::stage().visibleSize(), width, height);
     SDL_RenderCopy(&renderer, reference_.get(), nullptr, &box);
-    SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, referenceReadBack_.row(0),
+    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_ARGB8888, referenceReadBack_.row(0),
                          width * kPixelBytes);
     SDL_SetRenderTarget(&renderer, nullptr);
 }
