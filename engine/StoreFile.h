@@ -62,6 +62,13 @@ public:
     // For the last call that failed.
     SaveTrouble trouble() const;
 
+    // Which file a name stands for.
+    struct FileId {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+
     // Faults of the disk, or of the files' rights, which leave the save itself sound.
     enum class DiskTrouble { Full, FolderReadOnly, SaveReadOnly };
 
@@ -82,12 +89,6 @@ private:
         ~Hold();
         void release();
         int descriptor = -1;
-    };
-    // Which file a name stands for.
-    struct FileId {
-        dev_t device = 0;
-        ino_t inode = 0;
-        bool operator==(const FileId&) const = default;
     };
     // The log and the index, which SQLite keeps open by these names.
     static constexpr std::array kOpenCompanions = {"-wal", "-shm"};

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -32,7 +31,7 @@ bool isNameTaken(const std::string& name)
 // Makes the file at `path` alone, and tells which file it is, so that one that another program puts
 // there before SQLite opens it is found out before anything is written into it. The descriptor goes
 // at once, before SQLite opens the file: closing it later would drop SQLite's locks.
-std::optional<std::pair<dev_t, ino_t>> claim(const std::string& path)
+std::optional<StoreFile::FileId> claim(const std::string& path)
 {
     const int made =
         open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -41,14 +40,15 @@ std::optional<std::pair<dev_t, ino_t>> claim(const std::string& path)
     struct stat status {};
     const bool known = fstat(made, &status) == 0;
     close(made);
-    return known ? std::optional(std::pair(status.st_dev, status.st_ino)) : std::nullopt;
+    return known ? std::optional(StoreFile::FileId{status.st_dev, status.st_ino}) : std::nullopt;
 }
 
 // Whether `path` still names the file that `claim` made.
-bool isStillClaimed(const std::string& path, const std::pair<dev_t, ino_t>& claimed)
+bool isStillClaimed(const std::string& path, const StoreFile::FileId& claimed)
 {
     struct stat status {};
-    return stat(path.c_str(), &status) == 0 && std::pair(status.st_dev, status.st_ino) == claimed;
+    return stat(path.c_str(), &status) == 0 &&
+           StoreFile::FileId{status.st_dev, status.st_ino} == claimed;
 }
 
 // Beside the save, by its name: save-kept.db, then save-kept-2.db and on.
