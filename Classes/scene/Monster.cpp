@@ -170,8 +170,10 @@ void Monster::payRewards() const
 void Monster::advanceFloorStep() const
 {
     UserInfo& player = userInfo();
-    if (player.getFloorCount() == kStepsPerFloor)
+    if (player.getFloorCount() == kStepsPerFloor) {
         player.setFloor(player.getFloor() + 1);
+        StoreKey::kClimbingTo.setInt(player.getFloor());
+    }
     player.setFloorCount(player.getFloorCount() % kStepsPerFloor + 1, true);
 }
 
