@@ -173,6 +173,7 @@ bool DataManager::loadCloudData(bool ok, std::string_view text)
         return false;
 
     game.stopForCloudLoad();
+    kClimbingTo.setText({}); // the loaded game was saved with what its own climbs brought
     Model::UserInfo::destroyInstance();
     forEachMember([&](const auto& member) {
         if (const auto value = valueOf(member, document))

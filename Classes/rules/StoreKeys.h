@@ -61,6 +61,9 @@ inline constexpr EncipheredValue kOwedRewards{"k_owed"}; // paid for, and not ye
 // The fight in progress. Hit points of "0" ask for a fresh monster.
 inline constexpr PlainText kMonsterHp{"k_wx3", "0"};
 inline constexpr PlainFlag kMonsterWasHit{"k_yz"};
+// The floor that the stairs lead to, from the kill that opens them until what reaching that floor
+// brings is paid; empty meanwhile. A climb that a close cuts short is finished by the next start.
+inline constexpr EncipheredValue kClimbingTo{"k_climb"};
 
 // Settings.
 inline constexpr PlainFlag kMusicOn{"DATA_BGM", true};

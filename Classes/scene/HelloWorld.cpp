@@ -68,6 +68,7 @@ void HelloWorld::startScene()
     drawQuestTime();
     showBackgroundQuest();
     showOwedReward();
+    finishLeftClimb();
 }
 
 void HelloWorld::listenToPlayer()

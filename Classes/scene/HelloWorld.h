@@ -254,6 +254,8 @@ private:
     void freezeBattle();
 
     // HelloWorldMilestones.cpp
+    void finishClimb(int floor);
+    void finishLeftClimb();
     void celebrateFloor(int floor);
     void grantMilestonePet(const PetMilestone& milestone);
     static void recordFloor(int floor);

@@ -143,9 +143,7 @@ void HelloWorld::heroAttack()
 
 void HelloWorld::upstairsDungeon()
 {
-    const int floor = userInfo().getFloor();
-    celebrateFloor(floor);
-    recordFloor(floor);
+    finishClimb(userInfo().getFloor());
 
     hero->setPosition({-hero->width(), hero->position().y});
     moveScreenEffect(false);

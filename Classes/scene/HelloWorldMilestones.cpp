@@ -37,6 +37,23 @@ constexpr FloorAchievement kFloorAchievements[] = {
 
 } // namespace
 
+// What the climb brings is paid in one frame with the end of its mark, so that it is paid once
+// whenever the game is ended.
+void HelloWorld::finishClimb(int floor)
+{
+    celebrateFloor(floor);
+    recordFloor(floor);
+    StoreKey::kClimbingTo.setText({});
+}
+
+// The floor was saved with the kill that opened the stairs, so a climb that the game left, by a
+// close, a kill, a crash or another scene, is finished as the game starts again.
+void HelloWorld::finishLeftClimb()
+{
+    if (const int floor = StoreKey::kClimbingTo.getInt(); floor > 0)
+        finishClimb(floor);
+}
+
 // A comic's flag outlasts revivals, so each story is told, and each pet given, once.
 void HelloWorld::celebrateFloor(int floor)
 {

@@ -8,6 +8,7 @@
 #include "Classes/rules/StoreKeys.h"
 #include "Classes/scene/HelloWorld.h"
 #include "Classes/scene/Hero.h"
+#include "Classes/scene/Pets.h"
 #include "Classes/scene/Player.h"
 #include "engine/Random.h"
 
@@ -149,6 +150,7 @@ void Monster::die()
     if (!special) {
         payRewards();
         advanceFloorStep();
+        payPuriring();
     }
     if (Hero* hero = Hero::getInstance())
         hero->setOneKill(heroHits <= 1);
@@ -170,9 +172,19 @@ void Monster::payRewards() const
 void Monster::advanceFloorStep() const
 {
     UserInfo& player = userInfo();
-    if (player.getFloorCount() == kStepsPerFloor)
+    if (player.getFloorCount() == kStepsPerFloor) {
         player.setFloor(player.getFloor() + 1);
+        StoreKey::kClimbingTo.setInt(player.getFloor());
+    }
     player.setFloorCount(player.getFloorCount() % kStepsPerFloor + 1, true);
+}
+
+// With the floor that the kill leads to, as the Puriring has always reckoned its share.
+void Monster::payPuriring()
+{
+    if (const auto* puriring =
+            dynamic_cast<Puriring*>(HelloWorld::getInstance()->findPet(PET_PURIRING)))
+        puriring->payKey();
 }
 
 } // namespace Model

@@ -45,6 +45,7 @@ private:
     void die();
     void payRewards() const;
     void advanceFloorStep() const;
+    static void payPuriring();
 
     // Sights and sounds.
     void playHitSounds(bool critical) const;

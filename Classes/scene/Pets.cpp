@@ -141,16 +141,20 @@ Puriring::Puriring() : Pet(PET_PURIRING, "puriring")
     attackAnimate = act::animate(frames("jump"), kFrameSeconds);
 }
 
-void Puriring::getKey()
+void Puriring::payKey() const
 {
     constexpr std::int64_t kWhole = 100'000;
-    state = HERO_ATTACKING;
-    SoundManager::SoundEffectStart(kSqueakSound);
     const std::int64_t share = std::llround(effect() * kWhole);
     // Divided first, since the revival keys of a high floor leave no room for a product.
     const auto [wholes, rest] = std::div(GameData::GetPrestigeKey(userInfo().getFloor()), kWhole);
     const std::int64_t keys = wholes * share + rest * share / kWhole;
     HelloWorld::getInstance()->addMoneyGoldGem(GOODS_KEY,
                                                std::to_string(std::max<std::int64_t>(keys, 1)));
+}
+
+void Puriring::getKey()
+{
+    state = HERO_ATTACKING;
+    SoundManager::SoundEffectStart(kSqueakSound);
     perform(attackAnimate, &Pet::move);
 }

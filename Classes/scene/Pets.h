@@ -47,9 +47,11 @@ private:
     int attackCount = 0;
 };
 
-// Finds a small share of the floor's revival keys on every fallen monster.
+// Finds a small share of the floor's revival keys on every fallen monster: it is paid with the
+// kill's other rewards, and the Puriring jumps for it when the monster is taken away.
 class Puriring : public Pet {
 public:
     Puriring();
+    void payKey() const;
     void getKey();
 };

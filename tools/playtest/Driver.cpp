@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Stage.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -141,6 +142,35 @@ void Driver::close()
     closeForGood();
     const std::time_t now = wallClock().now();
     powerOff();
+    powerOn();
+    wallClock().set(now);
+}
+
+// The save's files as they lie on the disk between two frames are what a killed game leaves, as a
+// frame commits all of its writes at its end. Its going would write more, so they are put back.
+void Driver::kill()
+{
+    requireRunning();
+    const std::filesystem::path save = options_.dataDir + "/save.db";
+    const TemporaryFolder left;
+    std::vector<std::filesystem::path> files;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path file = save;
+        file += suffix;
+        if (std::filesystem::exists(file)) {
+            std::filesystem::copy_file(file, left / file.filename());
+            files.push_back(std::move(file));
+        }
+    }
+    const std::time_t now = wallClock().now();
+    powerOff();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path file = save;
+        std::filesystem::remove(file += suffix);
+    }
+    for (const std::filesystem::path& file : files)
+        std::filesystem::copy_file(left / file.filename(), file,
+                                   std::filesystem::copy_options::overwrite_existing);
     powerOn();
     wallClock().set(now);
 }

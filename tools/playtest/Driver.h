@@ -51,6 +51,9 @@ public:
     void close();
     // The same at the end of a run, with nothing made ready for another launch.
     void closeForGood();
+    // Ends the game as a kill or a crash does between two frames: the save keeps what the last
+    // frame committed, and nothing that a close would write. The clock stays for the next launch.
+    void kill();
     // Closes the game, lets that much time pass and starts it again.
     void restart(double secondsClosed = 0);
     bool isRunning() const; // launched, and neither closed nor quit

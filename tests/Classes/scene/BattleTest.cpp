@@ -205,6 +205,57 @@ TEST_F(BattleTest, EachMilestoneGivesItsComicAndPetOnce)
     }
 }
 
+// The floor is saved with the kill that opens the stairs, and what it brings comes at their top.
+TEST_F(BattleTest, AClimbThatTheGameLeavesBringsItsFloorAtTheNextStartAndOnce)
+{
+    const auto expectClimbs = [this](int climbs) {
+        EXPECT_TRUE(flag("CLEAR_100"));
+        EXPECT_EQ(saved("k_rs"), "1,0,0,0,0");
+        EXPECT_EQ(world().pets.size(), 1);
+        EXPECT_EQ(saved("d_high_stage"), std::to_string(100 + climbs));
+        EXPECT_EQ(saved("d_total_stage"), std::to_string(250 + climbs));
+        EXPECT_EQ(game.getPlain("standin_score_TotalFloors"), Store::Value(250 + climbs));
+        EXPECT_EQ(saved("k_qdq"), "0," + std::to_string(climbs));
+    };
+    // Seconds after the kill; the hero of the first weapon is at the top about 2.1 s after it.
+    for (const double seconds : {0.0, 0.3, 1.0, 2.0}) {
+        for (const Ending ending : {Ending::Close, Ending::Kill}) {
+            SCOPED_TRACE(std::to_string(seconds) + (ending == Ending::Kill ? " s, killed" : " s"));
+            placeAt(100, 5);
+            weakenMonster();
+            prepare({{"d_high_stage", "100"},
+                     {"d_total_stage", "250"},
+                     {"k_rs", "0,0,0,0,0"},
+                     {"k_qdq", "0,0"}});
+            game.setPlain("CLEAR_100", false);
+            game.setPlain("standin_score_TotalFloors", 0); // a leaderboard keeps the best
+            game.start();
+            waitForKill();
+            game.wait(seconds);
+            ASSERT_TRUE(isClimbing());
+            end(ending);
+            game.start();
+            EXPECT_TRUE(hasButton("cutscene_next.png"));
+            expectClimbs(1);
+
+            game.restart();
+            EXPECT_FALSE(hasButton("cutscene_next.png"));
+            expectClimbs(1);
+
+            // The next climb brings its own floor alone, and an end at its top nothing more.
+            placeAt(101, 5);
+            weakenMonster();
+            game.start();
+            waitForKill();
+            game.waitUntil(std::not_fn(isClimbing));
+            end(ending);
+            game.start();
+            EXPECT_FALSE(hasButton("cutscene_next.png"));
+            expectClimbs(2);
+        }
+    }
+}
+
 TEST_F(BattleTest, OnlyAHigherFloorIsARecord)
 {
     prepare({{"d_high_stage", "80"}, {"d_total_stage", "200"}});

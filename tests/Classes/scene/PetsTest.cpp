@@ -133,4 +133,29 @@ TEST_F(PetsTest, ThePuriringFindsAShareOfTheRevivalKeysAndAtLeastOne)
     EXPECT_EQ(found, GameData::GetPrestigeKey(8500) / 2000);
 }
 
+// The key is paid with the kill's gold, where the end of the killing swing may never come.
+TEST_F(PetsTest, ThePuriringsKeyOfAKillOutlastsAnEndInTheSwing)
+{
+    constexpr std::int64_t kKeysOnFloor500 = 11; // 0.05 % of 23,725
+    for (const std::optional<Ending> ending :
+         {std::optional<Ending>(), std::optional(Ending::Close), std::optional(Ending::Kill)}) {
+        SCOPED_TRACE(ending ? static_cast<int>(*ending) : -1);
+        placeWithPets("0,0,0,0,16", 500);
+        prepare({{"k_bc", "0"}});
+        weakenMonster();
+        game.start();
+        waitForKill();
+        EXPECT_EQ(userInfo().getKey(), kKeysOnFloor500);
+        if (ending) {
+            end(*ending);
+            game.start();
+            EXPECT_EQ(userInfo().getKey(), kKeysOnFloor500);
+            const std::string all = world().monster->hp;
+            world().monster->hit(all, false, PET_NONE);
+        }
+        game.waitUntil([] { return world().monster && !world().monster->isDead; });
+        EXPECT_EQ(userInfo().getKey(), ending ? 2 * kKeysOnFloor500 : kKeysOnFloor500);
+    }
+}
+
 } // namespace

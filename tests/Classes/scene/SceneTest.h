@@ -51,6 +51,11 @@ protected:
     {
         game.waitUntil([] { return world().monster && world().monster->isDead; });
     }
+    // Until the hero is at the top of the stairs, from the kill that opens them.
+    static bool isClimbing() { return !world().monster || world().monster->isDead; }
+    // How a game that was started ends, to be started again.
+    enum class Ending { Close, Kill };
+    void end(Ending ending) { ending == Ending::Kill ? game.kill() : game.close(); }
     // From the floor's last monster to the top of the stairs.
     void climbTo(int floor)
     {
