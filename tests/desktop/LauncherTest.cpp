@@ -1060,14 +1060,28 @@ TEST_F(LauncherTest, EachDisplayShowsThePictureByThePathThatCostsLeastAndKeepsTh
     }
 }
 
-// Where SDL gives a window neither pixels nor a renderer, as on a display of 8 bits here, the
-// player is told so in a line, and the data folder stays as it was found.
+// Where SDL gives a window neither pixels nor a renderer, as on a display of 8 bits here, or no
+// window at all, as on a visual that the display does not offer, the player is told why in a line,
+// and the data folder stays as it was found.
 TEST_F(LauncherTest, ADisplayWithNoWayToDrawSaysWhyNot)
 {
-    const playtest::VirtualDisplay paletted({1280, 800}, 8);
-    expectRefusal({}, "cannot show the game on this display", builtProgram("rokuzane"),
-                  {paletted.variable()});
-    EXPECT_FALSE(std::filesystem::exists(dataDir));
+    struct Display {
+        int depth;
+        const char* environment;
+        const char* why;
+    };
+    const Display displays[] = {
+        {8, "SDL_RENDER_DRIVER=", "cannot show the game on this display"},
+        {24, "SDL_VIDEO_X11_WINDOW_VISUALID=0xdead",
+         "cannot open a window: the display offers no visual 0xdead, which "
+         "SDL_VIDEO_X11_WINDOW_VISUALID asks for\n"},
+    };
+    for (const Display& display : displays) {
+        const playtest::VirtualDisplay virtualDisplay({1280, 800}, display.depth);
+        expectRefusal({}, display.why, builtProgram("rokuzane"),
+                      {virtualDisplay.variable(), display.environment});
+        EXPECT_FALSE(std::filesystem::exists(dataDir)) << display.why;
+    }
 }
 
 } // namespace
