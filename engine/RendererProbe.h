@@ -2,7 +2,8 @@
 // software, as Mesa's beside a graphics device that draws no 3D. Asked by a program of its own,
 // rokuzane-gpu-probe in the bin folder beside the game's lib, so that the driver's libraries never
 // load into the game where they will not scale its picture: Mesa's in software keep some 60 MB
-// resident. A copy of the game without that program scales the picture itself.
+// resident. A copy of the game without that program scales the picture itself wherever its window
+// has pixels to write.
 #pragma once
 
 #include <chrono>
