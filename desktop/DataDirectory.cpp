@@ -47,7 +47,8 @@ bool isDefault(const std::filesystem::path& folder)
     }
 }
 
-// A file of another user's, whatever its name, is his: the folder is shared with him.
+// The game makes only files there. A file of another user's, whatever its name, is his: the folder
+// is shared with him; so is a folder or a link of the player's own, whatever its name.
 bool holdsOnlyGameFiles(const std::filesystem::path& folder)
 {
     const std::vector<std::string> names = gameFiles();
@@ -56,7 +57,8 @@ bool holdsOnlyGameFiles(const std::filesystem::path& folder)
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         struct stat status {};
         if (std::ranges::find(names, entry->path().filename().string()) == names.end() ||
-            lstat(entry->path().c_str(), &status) != 0 || status.st_uid != geteuid())
+            lstat(entry->path().c_str(), &status) != 0 || status.st_uid != geteuid() ||
+            !S_ISREG(status.st_mode))
             return false;
     }
     return !error;
@@ -90,9 +92,9 @@ void keepGameFilesPrivate(const std::filesystem::path& folder)
 {
     const auto named = asTheGameNamesIt(folder);
     for (const std::string& name : gameFiles())
-        engine::keepPrivate(named / name);
+        engine::keepPrivate(named / name, engine::Made::File);
     if (isDefault(named) || holdsOnlyGameFiles(named))
-        engine::keepPrivate(named);
+        engine::keepPrivate(named, engine::Made::Folder);
 }
 
 } // namespace desktop

@@ -31,7 +31,7 @@ void makePrivateFile(const std::filesystem::path& file)
 // A descriptor that only names the file: closing one of another kind would let go of every lock
 // that the process holds on the file, as SQLite's on the save. The change is made through it, to
 // what was looked at.
-void keepPrivate(const std::filesystem::path& path)
+void keepPrivate(const std::filesystem::path& path, Made made)
 {
     const int found = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (found < 0)
@@ -40,7 +40,8 @@ void keepPrivate(const std::filesystem::path& path)
     struct stat status {};
     if (fstat(found, &status) == 0 && status.st_uid == geteuid() &&
         (status.st_mode & kOthers) != 0 &&
-        (S_ISDIR(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink == 1)))
+        (made == Made::Folder ? S_ISDIR(status.st_mode)
+                              : S_ISREG(status.st_mode) && status.st_nlink == 1))
         chmod(("/proc/self/fd/" + std::to_string(found)).c_str(),
               status.st_mode & ~kOthers & 07777);
     close(found);

@@ -15,9 +15,12 @@ int makePrivateFolders(const std::filesystem::path& folder);
 // who also tells why it can't be made.
 void makePrivateFile(const std::filesystem::path& file);
 
-// Takes from the group and from others what they may do with a file or folder of the player's.
-// Neither a link nor a file that has another name too is changed: what it leads to, or that other
-// name, may be shared on purpose. Nothing is told, as the game plays all the same.
-void keepPrivate(const std::filesystem::path& path);
+enum class Made { File, Folder };
+
+// Takes from the group and from others what they may do with a file or folder of the player's, of
+// the kind that the game made by that name: one of the other kind is his own. Neither a link nor a
+// file that has another name too is changed: what it leads to, or that other name, may be shared
+// on purpose. Nothing is told, as the game plays all the same.
+void keepPrivate(const std::filesystem::path& path, Made made);
 
 } // namespace engine

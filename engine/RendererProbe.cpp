@@ -16,6 +16,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -24,7 +25,7 @@ namespace engine {
 namespace {
 
 // A driver that hangs must not keep the game from starting.
-constexpr int kLongestAnswerMs = 10000;
+constexpr std::chrono::milliseconds kLongestWait{10000};
 constexpr const char* kProgram = "rokuzane-gpu-probe";
 
 // In the bin folder beside the lib folder that this code is loaded from.
@@ -69,39 +70,72 @@ RendererFound lookHere()
     return found;
 }
 
-// A letter for the kind, another for the device, and the name, on one line: a name that held a
-// break of its own could make up a line of the game's log.
+// A name goes into a line of the game's log, and so to a terminal: a break, a return or an escape
+// in it could make up a line of the game's own or wipe one out. Renderers name themselves in ASCII.
+std::string printable(std::string name)
+{
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return letter < ' ' || letter > '~'; }, ' ');
+    return name;
+}
+
+// A letter for the kind, another for the device, and the name, on one line.
 std::string told(const RendererFound& found)
 {
     const char kind = found.kind == RendererKind::Hardware   ? 'H'
                       : found.kind == RendererKind::Software ? 'S'
                                                              : 'N';
-    std::string name = found.name;
-    std::ranges::replace_if(
-        name, [](unsigned char letter) { return letter < ' '; }, ' ');
-    return std::string{kind, found.graphicsDevice ? 'D' : '-'} + name + '\n';
+    return std::string{kind, found.graphicsDevice ? 'D' : '-'} + printable(found.name) + '\n';
 }
 
+constexpr std::size_t kLongestAnswer = 4096;
+
+struct Answer {
+    std::string said;
+    bool waitedOut = false; // the longest wait passed without a whole line
+};
+
 // Up to the end of the first line, within the longest wait all told.
-std::string readAnswer(int from)
+Answer readAnswer(int from, std::chrono::milliseconds longest)
 {
-    constexpr std::size_t kLongestAnswer = 4096;
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kLongestAnswerMs);
-    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    Answer answer;
     std::array<char, 256> chunk{};
     pollfd waiting{from, POLLIN, 0};
-    while (answer.find('\n') == std::string::npos && answer.size() < kLongestAnswer) {
+    while (answer.said.find('\n') == std::string::npos && answer.said.size() < kLongestAnswer) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0)
+        const int ready = left.count() <= 0 ? 0 : poll(&waiting, 1, static_cast<int>(left.count()));
+        answer.waitedOut = ready == 0;
+        if (ready <= 0)
             break;
         const ssize_t got = read(from, chunk.data(), chunk.size());
         if (got <= 0)
             break;
-        answer.append(chunk.data(), static_cast<std::size_t>(got));
+        answer.said.append(chunk.data(), static_cast<std::size_t>(got));
     }
     return answer;
+}
+
+std::string asWaited(std::chrono::milliseconds wait)
+{
+    return wait.count() % 1000 == 0 ? std::to_string(wait.count() / 1000) + " s"
+                                    : std::to_string(wait.count()) + " ms";
+}
+
+// For the log, where the probe told nothing of use: what became of it.
+std::string whatBecameOf(const std::string& program, const std::string& said, int status)
+{
+    const std::string name = std::filesystem::path(program).filename();
+    if (said.find('\n') != std::string::npos || said.size() >= kLongestAnswer)
+        return name + " answered what it never says";
+    // Its own end, not the one that the game gave it.
+    if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL)
+        return name + " ended without an answer, by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        return name + " ended without an answer, with status " +
+               std::to_string(WEXITSTATUS(status));
+    return name + " ended without an answer";
 }
 
 } // namespace
@@ -111,30 +145,56 @@ RendererFound lookForAGpu(const std::string& videoDrivers)
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!hasDeviceNode() && !(wayland && *wayland))
         return {};
+    return askTheProbe(program(), videoDrivers, kLongestWait);
+}
+
+RendererFound askTheProbe(const std::string& program, const std::string& videoDrivers,
+                          std::chrono::milliseconds longest)
+{
     // Where it can't be asked, the game scales the picture itself, which costs little anywhere.
     RendererFound unknown{true, RendererKind::None, ""};
     std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0)
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        unknown.name = "no pipe to ask " + std::filesystem::path(program).filename().string() +
+                       " through: " + std::strerror(errno);
         return unknown;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     // What a driver says as it fails to load, as on many virtual machines, is no news to a player.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string path = program();
+    // In a group of its own, so that whatever a driver starts goes with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    std::string path = program;
     std::string drivers = videoDrivers;
     char* arguments[] = {path.data(), drivers.data(), nullptr};
     pid_t child = 0;
-    const int refused = posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environ);
+    const int refused =
+        posix_spawn(&child, path.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
-    const std::string answer = refused == 0 ? readAnswer(ends[0]) : "";
+    const Answer answer = refused == 0 ? readAnswer(ends[0], longest) : Answer{};
     close(ends[0]);
-    if (refused != 0)
+    if (refused != 0) {
+        unknown.name = path + " could not be run: " + std::strerror(refused);
         return unknown;
-    kill(child, SIGKILL); // where it hangs; it has said all that it will
-    waitpid(child, nullptr, 0);
-    return heardFromTheProbe(answer).value_or(unknown);
+    }
+    kill(-child, SIGKILL); // where it hangs; it has said all that it will
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (const auto heard = heardFromTheProbe(answer.said))
+        return *heard;
+    unknown.name = answer.waitedOut ? std::filesystem::path(program).filename().string() +
+                                          " gave no answer within " + asWaited(longest) +
+                                          ", which the start waited for"
+                                    : whatBecameOf(program, answer.said, status);
+    return unknown;
 }
 
 void tellWhatARendererRunsOn(const char* videoDrivers)
@@ -175,7 +235,7 @@ std::optional<RendererFound> heardFromTheProbe(const std::string& answer)
                  : answer[0] == 'S' ? RendererKind::Software
                                     : RendererKind::None;
     found.graphicsDevice = answer[1] == 'D';
-    found.name = answer.substr(2, answer.size() - 3);
+    found.name = printable(answer.substr(2, answer.size() - 3));
     return found;
 }
 

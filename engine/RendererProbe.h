@@ -2,9 +2,11 @@
 // software, as Mesa's beside a graphics device that draws no 3D. Asked by a program of its own,
 // rokuzane-gpu-probe in the bin folder beside the game's lib, so that the driver's libraries never
 // load into the game where they will not scale its picture: Mesa's in software keep some 60 MB
-// resident. A copy of the game without that program scales the picture itself.
+// resident. A copy of the game without that program scales the picture itself wherever its window
+// has pixels to write.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,11 +20,17 @@ enum class RendererKind { None, Software, Hardware };
 struct RendererFound {
     bool graphicsDevice = false; // a node of one in /dev, or Wayland, where OpenGL may be a GPU's
     RendererKind kind = RendererKind::None; // asked only where there is a graphics device
-    std::string name;                       // with what OpenGL says that it renders on
+    // With what OpenGL says that it renders on; for none, what kept the probe from telling, if
+    // anything did.
+    std::string name;
 };
 
-// With SDL's video drivers to try, in its order; the answer waits a few seconds at most.
+// With SDL's video drivers to try, in its order; the start waits 10 s at most for the answer.
 RendererFound lookForAGpu(const std::string& videoDrivers);
+// The same of a program given, waited for as long as given. Where it answers nothing of use, the
+// game scales the picture itself. Whatever the program started goes with it.
+RendererFound askTheProbe(const std::string& program, const std::string& videoDrivers,
+                          std::chrono::milliseconds longest);
 // The program's part: it tells the answer on its standard output, and ends the process.
 [[noreturn]] void tellWhatARendererRunsOn(const char* videoDrivers);
 
@@ -30,7 +38,8 @@ RendererFound lookForAGpu(const std::string& videoDrivers);
 RendererKind kindOf(SDL_Renderer& renderer, std::string& name);
 
 // What the probe's output tells: nothing for what is not one whole line of an answer, as where a
-// driver wrote on it too, or the probe was cut short.
+// driver wrote on it too, or the probe was cut short. What is not printable in the name, as a
+// return or an escape, is a space.
 std::optional<RendererFound> heardFromTheProbe(const std::string& answer);
 
 // Whether OpenGL, by what it says that it renders on, is an emulation in software.

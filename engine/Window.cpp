@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Stage.h"
 #include "engine/WindowRenderer.h"
+#include "engine/X11Visuals.h"
 
 #include <SDL.h>
 
@@ -54,6 +55,25 @@ Size fittedToDisplay(Size shape)
                              kShareOfDisplay * static_cast<float>(display.h) / shape.height});
 }
 
+// SDL tells no reason where the visual that its hint asks for is none of the display's.
+std::string whyNoWindow()
+{
+    const std::string said = SDL_GetError();
+    if (!said.empty())
+        return said;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+    if (driver == "x11" && asked && *asked) {
+        // As SDL reads it.
+        const unsigned long visual = std::strtoul(asked, nullptr, 0);
+        if (!offersX11Visual(visual)) {
+            return "the display offers no visual 0x" + hexadecimal(visual) + ", which " +
+                   SDL_HINT_VIDEO_X11_WINDOW_VISUALID + " asks for";
+        }
+    }
+    return "SDL's " + driver + " driver gave no reason";
+}
+
 SDL_Window* openWindow(const std::string& title, Size shape, const WindowPlan& plan)
 {
     if (plan.visual != 0) {
@@ -65,7 +85,7 @@ SDL_Window* openWindow(const std::string& title, Size shape, const WindowPlan& p
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        throw std::runtime_error("cannot open a window: " + whyNoWindow());
     const Size smallest = shape * kSmallestScale;
     SDL_SetWindowMinimumSize(window, static_cast<int>(smallest.width),
                              static_cast<int>(smallest.height));

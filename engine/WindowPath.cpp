@@ -12,6 +12,7 @@ DisplayFacts lookAtTheDisplay(const RendererFound& gpu)
 {
     DisplayFacts facts{gpu.graphicsDevice, gpu.kind, gpu.name};
     const char* driver = SDL_GetCurrentVideoDriver();
+    facts.onWayland = driver && std::string_view(driver) == "wayland";
     if (driver && std::string_view(driver) == "x11") {
         const VisualChoice visuals = lookAtX11Visuals();
         facts.defaultVisualHasPixels = visuals.defaultHasPixels;
@@ -26,7 +27,8 @@ std::string ownScalingWhy(const DisplayFacts& facts)
         return "there is no graphics device";
     if (facts.renderer == RendererKind::Software)
         return "OpenGL runs in software here (" + facts.rendererName + ")";
-    return "no renderer was found to run on the graphics device";
+    const std::string why = "no renderer was found to run on the graphics device";
+    return facts.rendererName.empty() ? why : why + " (" + facts.rendererName + ")";
 }
 
 } // namespace
@@ -35,6 +37,8 @@ WindowPlan planWindow(const DisplayFacts& facts)
 {
     if (facts.graphicsDevice && facts.renderer == RendererKind::Hardware)
         return {WindowPath::Gpu, 0, "OpenGL runs on a GPU here (" + facts.rendererName + ")"};
+    if (facts.onWayland)
+        return {WindowPath::Renderer, 0, "SDL's Wayland driver gives a window no pixels to write"};
     if (facts.defaultVisualHasPixels)
         return {WindowPath::OwnScaling, 0, ownScalingWhy(facts)};
     if (facts.trueColourVisual != 0) {

@@ -16,13 +16,16 @@ enum class WindowPath { Gpu, OwnScaling, Renderer };
 struct DisplayFacts {
     // A node of a graphics device in /dev, or Wayland: OpenGL may run on a GPU.
     bool graphicsDevice = false;
-    // Asked only where there is a graphics device, with the renderer's name and what it runs on.
+    // Asked only where there is a graphics device, with the renderer's name and what it runs on,
+    // or for none what kept the probe from telling.
     RendererKind renderer = RendererKind::None;
     std::string rendererName;
     // SDL writes the pixels of windows made on the display's own visual, as on 24, 16 or 15 bits.
     bool defaultVisualHasPixels = true;
     // Or else the display may offer a visual of 8 bits a colour, as many of 30 bits do; 0 for none.
     unsigned long trueColourVisual = 0;
+    // SDL's driver for Wayland gives a window no pixels of its own on any display.
+    bool onWayland = false;
 };
 
 struct WindowPlan {

@@ -59,6 +59,17 @@ SDL_Renderer* firstRendererThatOpens(SDL_Window& window, std::string& whyNot)
     return nullptr;
 }
 
+// Where SDL's driver has no way to give a window pixels, SDL tells no reason.
+std::string whyNoPixels()
+{
+    const std::string said = SDL_GetError();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return "SDL can write no pixels of the window (" +
+           (said.empty() ? "its " + std::string(driver ? driver : "video") + " driver has none"
+                         : said) +
+           ")";
+}
+
 } // namespace
 
 // Draws through a renderer of SDL's, which scales the frame: the GPU's, or whichever opens where
@@ -150,10 +161,7 @@ WindowRenderer::WindowRenderer(SDL_Window& window, Redraw redraw, const WindowPl
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const SDL_Surface* screen = SDL_GetWindowSurface(&window);
     if (!screen) {
-        drawThroughARenderer(plan.path == WindowPath::Renderer
-                                 ? plan.why
-                                 : "SDL can write no pixels of the window (" +
-                                       std::string(SDL_GetError()) + ")");
+        drawThroughARenderer(plan.path == WindowPath::Renderer ? plan.why : whyNoPixels());
         return;
     }
     log(std::string(takesOurPixels(*screen) ? "the game scales the picture straight into the "

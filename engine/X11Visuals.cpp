@@ -72,4 +72,18 @@ VisualChoice lookAtX11Visuals()
     return offered.empty() ? VisualChoice{} : chooseVisual(defaultVisual, offered);
 }
 
+bool offersX11Visual(unsigned long id)
+{
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr),
+                                                                     XCloseDisplay);
+    if (!display)
+        return true;
+    XVisualInfo wanted{};
+    wanted.visualid = id;
+    int count = 0;
+    const std::unique_ptr<XVisualInfo, decltype(&XFree)> infos(
+        XGetVisualInfo(display.get(), VisualIDMask, &wanted, &count), XFree);
+    return infos != nullptr && count > 0;
+}
+
 } // namespace engine

@@ -26,5 +26,7 @@ VisualChoice chooseVisual(const Visual& defaultVisual, std::span<const Visual> o
 
 // Of the display that DISPLAY names; as good as any where it can't be asked.
 VisualChoice lookAtX11Visuals();
+// Whether that display offers a visual of this id; as if it did where it can't be asked.
+bool offersX11Visual(unsigned long id);
 
 } // namespace engine

@@ -911,9 +911,10 @@ TEST_F(LauncherWindowTest, AStartMakesWhatAnOlderBuildLeftThePlayersAlone)
     EXPECT_EQ(modesWhilePlaying(dataDir, {elsewhere, records}), tightened);
 
     // Any other folder is the game's where it holds nothing else, and else the player shares it
-    // with other things, or with another user whose file has the name of one of the game's.
-    // Only root may give a file to another user.
-    const std::vector<int> sharings = asRoot ? std::vector{0, 1, 2} : std::vector{0, 1};
+    // with other things, with another user whose file has the name of one of the game's, or with
+    // a folder of his own by such a name, which the game never makes. Only root may give a file
+    // to another user.
+    const std::vector<int> sharings = asRoot ? std::vector{0, 1, 2, 3} : std::vector{0, 1, 3};
     for (const int sharing : sharings) {
         const bool isShared = sharing != 0;
         const std::string other =
@@ -928,12 +929,20 @@ TEST_F(LauncherWindowTest, AStartMakesWhatAnOlderBuildLeftThePlayersAlone)
         }
         for (const std::string& name : namesIn(other))
             std::filesystem::permissions(other + "/" + name, std::filesystem::perms(0644));
+        if (sharing == 3) {
+            std::filesystem::create_directory(other + "/capture");
+            std::filesystem::permissions(other + "/capture", std::filesystem::perms(0755));
+            writeFile(other + "/capture/holiday.png", "");
+        }
         std::filesystem::permissions(other, std::filesystem::perms(0755));
         const auto found = modesWhilePlaying(other, {});
         EXPECT_EQ(found.at(other), isShared ? 0755U : 0700U) << other;
         EXPECT_EQ(found.at("save.db"), 0600U) << other;
         if (sharing == 1) {
             EXPECT_EQ(found.at("notes"), 0644U);
+        }
+        if (sharing == 3) {
+            EXPECT_EQ(found.at("capture"), 0755U);
         }
     }
 
@@ -1051,14 +1060,28 @@ TEST_F(LauncherTest, EachDisplayShowsThePictureByThePathThatCostsLeastAndKeepsTh
     }
 }
 
-// Where SDL gives a window neither pixels nor a renderer, as on a display of 8 bits here, the
-// player is told so in a line, and the data folder stays as it was found.
+// Where SDL gives a window neither pixels nor a renderer, as on a display of 8 bits here, or no
+// window at all, as on a visual that the display does not offer, the player is told why in a line,
+// and the data folder stays as it was found.
 TEST_F(LauncherTest, ADisplayWithNoWayToDrawSaysWhyNot)
 {
-    const playtest::VirtualDisplay paletted({1280, 800}, 8);
-    expectRefusal({}, "cannot show the game on this display", builtProgram("rokuzane"),
-                  {paletted.variable()});
-    EXPECT_FALSE(std::filesystem::exists(dataDir));
+    struct Display {
+        int depth;
+        const char* environment;
+        const char* why;
+    };
+    const Display displays[] = {
+        {8, "SDL_RENDER_DRIVER=", "cannot show the game on this display"},
+        {24, "SDL_VIDEO_X11_WINDOW_VISUALID=0xdead",
+         "cannot open a window: the display offers no visual 0xdead, which "
+         "SDL_VIDEO_X11_WINDOW_VISUALID asks for\n"},
+    };
+    for (const Display& display : displays) {
+        const playtest::VirtualDisplay virtualDisplay({1280, 800}, display.depth);
+        expectRefusal({}, display.why, builtProgram("rokuzane"),
+                      {virtualDisplay.variable(), display.environment});
+        EXPECT_FALSE(std::filesystem::exists(dataDir)) << display.why;
+    }
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "engine/WindowPath.h"
 
 #include "engine/X11Visuals.h"
+#include "tests/support/Files.h"
+#include "tools/playtest/Process.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <vector>
 
 using namespace engine;
@@ -23,6 +27,7 @@ struct Machine {
     WindowPath path;
     bool onTrueColour;
     const char* why;
+    bool onWayland = false;
 };
 
 TEST(WindowPathTest, TheGpuScalesOnlyWhereOpenGlRunsOnOneAndElseTheWindowsPixelsAreWritten)
@@ -45,11 +50,22 @@ TEST(WindowPathTest, TheGpuScalesOnlyWhereOpenGlRunsOnOneAndElseTheWindowsPixels
         {false, None, true, true, OwnScaling, false, "there is no graphics device"},
         {false, None, false, true, OwnScaling, true, "there is no graphics device, and the window"},
         {false, None, false, false, Renderer, false, "SDL can write no pixels"},
+        // A probe that could not tell, or a player's renderer that it did not find.
+        {true, None, true, false, OwnScaling, false,
+         "no renderer was found to run on the graphics device (its name)"},
+        // Wayland, where SDL gives a window no pixels whatever OpenGL runs on.
+        {true, Hardware, true, false, Gpu, false, "OpenGL runs on a GPU here", true},
+        {true, Software, true, false, Renderer, false,
+         "SDL's Wayland driver gives a window no pixels to write", true},
+        {true, None, true, false, Renderer, false, "SDL's Wayland driver", true},
     };
     for (const Machine& machine : machines) {
-        const DisplayFacts facts{machine.graphicsDevice, machine.renderer, "its name",
+        const DisplayFacts facts{machine.graphicsDevice,
+                                 machine.renderer,
+                                 "its name",
                                  machine.defaultVisualHasPixels,
-                                 machine.offersTrueColour ? kVisualOf32Bits : 0};
+                                 machine.offersTrueColour ? kVisualOf32Bits : 0,
+                                 machine.onWayland};
         const WindowPlan plan = planWindow(facts);
         const std::string row = testing::PrintToString(&machine - machines);
         EXPECT_EQ(plan.path, machine.path) << "row " << row;
@@ -103,23 +119,87 @@ TEST(WindowPathTest, AVisualOf8BitsAColourIsChosenOnlyWhereTheDisplaysOwnGivesNo
 }
 
 // Only one whole line of the probe's is an answer: what a driver writes on its output too, or an
-// answer cut short, leaves the game to scale the picture itself.
+// answer cut short, leaves the game to scale the picture itself. The name goes to a terminal, where
+// a return or an escape in it could forge or wipe out a line of the game's.
 TEST(RendererProbeTest, OnlyAWholeLineOfAnAnswerIsHeard)
 {
-    const auto software = heardFromTheProbe("SDopengl on llvmpipe\n");
-    ASSERT_TRUE(software.has_value());
-    EXPECT_EQ(software->kind, RendererKind::Software);
-    EXPECT_TRUE(software->graphicsDevice);
-    EXPECT_EQ(software->name, "opengl on llvmpipe");
-    const auto gpu = heardFromTheProbe("H-x\n");
-    ASSERT_TRUE(gpu.has_value());
-    EXPECT_EQ(gpu->kind, RendererKind::Hardware);
-    EXPECT_FALSE(gpu->graphicsDevice);
+    struct Heard {
+        const char* answer;
+        RendererKind kind;
+        bool graphicsDevice;
+        const char* name;
+    };
+    const Heard answers[] = {
+        {"SDopengl on llvmpipe\n", RendererKind::Software, true, "opengl on llvmpipe"},
+        {"H-x\n", RendererKind::Hardware, false, "x"},
+        {"SD\r\x1b[2Kforged\tline\x7f\x9b\n", RendererKind::Software, true, "  [2Kforged line  "},
+    };
+    for (const Heard& expected : answers) {
+        const auto heard = heardFromTheProbe(expected.answer);
+        ASSERT_TRUE(heard.has_value()) << expected.name;
+        EXPECT_EQ(heard->kind, expected.kind) << expected.name;
+        EXPECT_EQ(heard->graphicsDevice, expected.graphicsDevice) << expected.name;
+        EXPECT_EQ(heard->name, expected.name);
+    }
     for (const char* unheard : {"", "SDx", "HDflood\nHDflood\n", "Sy help\n",
                                 "\x93"
                                 "D\n",
                                 "HD\nforged line\n"})
         EXPECT_FALSE(heardFromTheProbe(unheard).has_value()) << unheard;
+}
+
+bool isGone(const std::string& pid)
+{
+    std::ifstream status("/proc/" + pid + "/stat");
+    std::string id;
+    std::string name;
+    std::string state;
+    return !(status >> id >> name >> state) || state == "Z";
+}
+
+// A probe that can't be run, ends, hangs or says nothing of use leaves the game to scale the
+// picture itself, and the log says what became of it. Whatever it started goes with it.
+TEST(RendererProbeTest, WhatBecameOfAProbeIsToldAndNothingItStartedOutlivesIt)
+{
+    using namespace std::chrono_literals;
+    const playtest::TemporaryFolder folder;
+    const std::string child = folder / "child";
+    struct Probe {
+        const char* script; // none for a program that isn't there
+        std::chrono::milliseconds wait;
+        RendererKind kind;
+        const char* told;
+        bool forks = false;
+    };
+    const Probe probes[] = {
+        {nullptr, 10s, RendererKind::None, "/probe0 could not be run: No such file or directory"},
+        {"exec sleep 1000", 1s, RendererKind::None,
+         "probe1 gave no answer within 1 s, which the start waited for"},
+        {"kill -SEGV $$", 10s, RendererKind::None, "probe2 ended without an answer, by signal 11"},
+        {"exit 3", 10s, RendererKind::None, "probe3 ended without an answer, with status 3"},
+        {"echo", 10s, RendererKind::None, "probe4 answered what it never says"},
+        {"sleep 1000 >/dev/null & echo $! >child; echo SDllvmpipe", 10s, RendererKind::Software,
+         "llvmpipe", true},
+        {"sleep 1000 >/dev/null & echo $! >child; exec >&-; exec sleep 1000", 10s,
+         RendererKind::None, "probe6 ended without an answer", true},
+    };
+    for (const Probe& probe : probes) {
+        const std::string program = folder / ("probe" + std::to_string(&probe - probes));
+        if (probe.script) {
+            writeFile(program, "#!/bin/sh\ncd " + folder.path() + "\n" + probe.script + "\n");
+            chmod(program.c_str(), 0700);
+        }
+        std::filesystem::remove(child);
+        const RendererFound found = askTheProbe(program, "x11", probe.wait);
+        EXPECT_EQ(found.kind, probe.kind) << program;
+        EXPECT_TRUE(found.graphicsDevice) << program;
+        EXPECT_THAT(found.name, HasSubstr(probe.told));
+        if (probe.forks) {
+            const std::string started = readFile(child).substr(0, readFile(child).find('\n'));
+            ASSERT_FALSE(started.empty()) << program;
+            EXPECT_TRUE(playtest::eventually([&] { return isGone(started); })) << program;
+        }
+    }
 }
 
 } // namespace
