@@ -62,6 +62,8 @@ constexpr Member kMembers[] = {
     Deciphered{kGems, [] { return std::to_string(Model::UserInfo::getInstance()->getGem()); }},
     Deciphered{kFloor, [] { return std::to_string(Model::UserInfo::getInstance()->getFloor()); }},
     Deciphered{kFloorStep},
+    // A save made during the climb, which the loaded game finishes as a start finishes it.
+    Deciphered{kClimbingTo},
     Deciphered{kEquip},
     Deciphered{kEquipLevel},
     Deciphered{kArtifactLevels},
@@ -173,7 +175,10 @@ bool DataManager::loadCloudData(bool ok, std::string_view text)
         return false;
 
     game.stopForCloudLoad();
-    kClimbingTo.setText({}); // the loaded game was saved with what its own climbs brought
+    // The climb of the game that is replaced is not the loaded game's, which brings its own.
+    kClimbingTo.setText({});
+    if (kClimbRecorded.get())
+        kClimbRecorded.set(false);
     Model::UserInfo::destroyInstance();
     forEachMember([&](const auto& member) {
         if (const auto value = valueOf(member, document))

@@ -64,6 +64,9 @@ inline constexpr PlainFlag kMonsterWasHit{"k_yz"};
 // The floor that the stairs lead to, from the kill that opens them until what reaching that floor
 // brings is paid; empty meanwhile. A climb that a close cuts short is finished by the next start.
 inline constexpr EncipheredValue kClimbingTo{"k_climb"};
+// Set once the records of that floor are kept ahead of what it shows, as by a revival during the
+// climb, which takes away the quests and the weapon that its achievements ask about.
+inline constexpr PlainFlag kClimbRecorded{"k_climb_rec"};
 
 // Settings.
 inline constexpr PlainFlag kMusicOn{"DATA_BGM", true};

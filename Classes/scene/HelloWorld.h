@@ -256,6 +256,7 @@ private:
     // HelloWorldMilestones.cpp
     void finishClimb(int floor);
     void finishLeftClimb();
+    void recordLeftClimb();
     void celebrateFloor(int floor);
     void grantMilestonePet(const PetMilestone& milestone);
     static void recordFloor(int floor);

@@ -42,8 +42,22 @@ constexpr FloorAchievement kFloorAchievements[] = {
 void HelloWorld::finishClimb(int floor)
 {
     celebrateFloor(floor);
-    recordFloor(floor);
+    if (StoreKey::kClimbRecorded.get())
+        StoreKey::kClimbRecorded.set(false);
+    else
+        recordFloor(floor);
     StoreKey::kClimbingTo.setText({});
+}
+
+// A revival during the climb keeps the floor's records as the life that reached it leaves them;
+// what the floor shows comes with the first scene of the new life.
+void HelloWorld::recordLeftClimb()
+{
+    const int floor = StoreKey::kClimbingTo.getInt();
+    if (floor <= 0 || StoreKey::kClimbRecorded.get())
+        return;
+    recordFloor(floor);
+    StoreKey::kClimbRecorded.set(true);
 }
 
 // The floor was saved with the kill that opened the stairs, so a climb that the game left, by a

@@ -161,6 +161,7 @@ void HelloWorld::onPrestige(OruNode::OruMenuItem& sender, bool special)
 void HelloWorld::reStart()
 {
     const int floor = userInfo().getFloor();
+    recordLeftClimb();
     payRevival(floor, reviveSpecial);
     beginNewLife();
     recordRevival(floor);

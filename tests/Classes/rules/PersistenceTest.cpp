@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string repeated(std::string_view text, int count)
 {
@@ -286,6 +287,26 @@ TEST_F(CloudTest, ALoadBringsBackAllButTheGemVideoCooldown)
     EXPECT_TRUE(plain.getBool("k_yz"));
     EXPECT_TRUE(plain.getBool("CLEAR_300_NEW_2"));
     EXPECT_THAT(game.steps, ElementsAre("hide", "stop with 10", "restart with " + save["k_ab"]));
+}
+
+// A save made during the climb has the loaded game finish it; the climb of the game that a load
+// replaces is not the loaded game's.
+TEST_F(CloudTest, TheClimbInProgressTravelsWithTheSave)
+{
+    store({{"k_de", "101"}, {"k_climb", "101"}});
+    relaunch();
+    const std::string duringTheClimb = DataManager::saveCloudData();
+    EXPECT_THAT(duringTheClimb, HasSubstr(R"("k_climb": "101")"));
+    store({{"k_climb", ""}});
+    relaunch();
+    const std::string afterIt = DataManager::saveCloudData();
+    EXPECT_THAT(afterIt, Not(HasSubstr("k_climb")));
+
+    ASSERT_TRUE(DataManager::loadCloudData(true, duringTheClimb));
+    EXPECT_EQ(stored("k_climb"), "101");
+    store({{"k_climb", "7"}});
+    ASSERT_TRUE(DataManager::loadCloudData(true, afterIt));
+    EXPECT_EQ(stored("k_climb"), "");
 }
 
 TEST_F(CloudTest, AbsentAndNullMembersKeepTheLocalValue)

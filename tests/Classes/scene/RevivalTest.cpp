@@ -139,3 +139,30 @@ TEST_F(RevivalTest, TheOldSceneIsReleased)
 }
 
 } // namespace
+
+// A revival during the climb keeps the floor's records as the life that reached it leaves them,
+// quests and all, and once.
+TEST_F(RevivalTest, OneDuringTheClimbKeepsTheFloorAsItWasReached)
+{
+    placeAt(99, 5);
+    weakenMonster();
+    prepare({{"k_ij", "1"}, {"d_high_stage", "99"}, {"d_total_stage", "98"}, {"k_qdq", "0,0"}});
+    game.setPlain("CLEAR_100", false);
+    game.start();
+    waitForKill();
+    game.wait(0.2);
+    ASSERT_TRUE(isClimbing());
+    game.tap("PRESTIGE");
+    revive(kNormal);
+    game.waitUntil([this] { return scene() == "game"; });
+
+    EXPECT_FALSE(hasUnlocked("Floor100WithoutQuests"));
+    EXPECT_TRUE(hasUnlocked("ReviveAtFloor100"));
+    EXPECT_EQ(saved("d_high_stage"), "100");
+    EXPECT_EQ(saved("d_total_stage"), "99");
+    EXPECT_EQ(saved("k_qdq"), "1,1");
+
+    game.restart();
+    EXPECT_EQ(saved("d_total_stage"), "99");
+    EXPECT_EQ(saved("k_qdq"), "1,1");
+}
