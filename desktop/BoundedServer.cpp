@@ -371,11 +371,12 @@ void BoundedServer::answer(Caller& caller)
     BoundedStream stream(caller.socket, stopped_, answerBy, std::move(caller.request.bytes()));
     bool closed = false;
     process_request(stream, true, closed, [](httplib::Request&) {});
-    hangUp(caller.socket);
     // The memory of a large request or answer would stay with the process, and the next one may be
-    // long in coming.
+    // long in coming. It goes back before the caller is let go, so that none of it is left once
+    // the caller has all of the answer.
     if (isLarge || stream.written() > kLarge)
         malloc_trim(0);
+    hangUp(caller.socket);
 }
 
 } // namespace desktop

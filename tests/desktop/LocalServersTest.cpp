@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sqlite3.h>
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -90,16 +92,29 @@ public:
     // Reads until the server hangs up, or ten seconds pass.
     std::string receiveAll() const
     {
-        char bytes[4096];
         std::string received;
-        pollfd reply{.fd = socket_, .events = POLLIN, .revents = 0};
-        ssize_t read = 0;
-        while (poll(&reply, 1, 10000) > 0 && (read = recv(socket_, bytes, sizeof bytes, 0)) > 0)
-            received.append(bytes, static_cast<std::size_t>(read));
+        receive([&](const char* bytes, std::size_t size) { received.append(bytes, size); });
+        return received;
+    }
+
+    // The same, but keeps none of what came, and says how much it was.
+    std::size_t countAll() const
+    {
+        std::size_t received = 0;
+        receive([&](const char*, std::size_t size) { received += size; });
         return received;
     }
 
 private:
+    void receive(const std::function<void(const char*, std::size_t)>& take) const
+    {
+        char bytes[4096];
+        pollfd reply{.fd = socket_, .events = POLLIN, .revents = 0};
+        ssize_t read = 0;
+        while (poll(&reply, 1, 10000) > 0 && (read = recv(socket_, bytes, sizeof bytes, 0)) > 0)
+            take(bytes, static_cast<std::size_t>(read));
+    }
+
     int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
 };
 
@@ -241,16 +256,23 @@ void crowd(int connections, const std::atomic<bool>& done)
     }
 }
 
-// What the system counts of this process's memory, in megabytes: "VmRSS" now, "VmHWM" at its peak.
-long megabytes(const std::string& field)
+// What the system counts of this process's memory, in kilobytes: "VmRSS" now, "VmHWM" at its peak,
+// "RssAnon" of what no file backs, which the system takes from no process for another's sake on a
+// machine without swap.
+long kilobytes(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     std::string word;
-    long kilobytes = 0;
+    long counted = 0;
     while (status >> word && word != field + ":") {
     }
-    status >> kilobytes;
-    return kilobytes / 1024;
+    status >> counted;
+    return counted;
+}
+
+long megabytes(const std::string& field)
+{
+    return kilobytes(field) / 1024;
 }
 
 // What this process keeps of its memory, in megabytes: what the system counts, or under
@@ -260,6 +282,15 @@ long keptMegabytes()
     if (__sanitizer_get_current_allocated_bytes)
         return static_cast<long>(__sanitizer_get_current_allocated_bytes() >> 20);
     return megabytes("VmRSS");
+}
+
+// What this process has allocated and not freed, in bytes.
+std::size_t allocatedBytes()
+{
+    if (__sanitizer_get_current_allocated_bytes)
+        return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 counted = mallinfo2();
+    return counted.uordblks + counted.hblkhd;
 }
 
 class LocalServersTest : public Test {
@@ -535,8 +566,10 @@ TEST_F(LocalServersTest, ASaveAmongManyLargeOnesTakesItsTurn)
     done = true;
 }
 
-// The allocator keeps some of what the first large answers took, for the next ones, but no more
-// however many follow.
+// What large answers took is given back by the time their callers have all of them, however many
+// follow: none of it stays allocated, and none is left free with the process for a trim to give
+// back to the system. The allocator keeps a few megabytes for the next answers all the same, which
+// no trim takes.
 TEST_F(LocalServersTest, LargeAnswersKeepNoMoreMemoryTheMoreOfThemThereAre)
 {
     const std::string document(900000, '7');
@@ -548,14 +581,18 @@ TEST_F(LocalServersTest, LargeAnswersKeepNoMoreMemoryTheMoreOfThemThereAre)
             loads.back()->send("GET " + keyed("/google_game/load/p") + " HTTP/1.1\r\n\r\n");
         }
         for (const auto& load : loads)
-            EXPECT_GT(load->receiveAll().size(), document.size());
+            EXPECT_GT(load->countAll(), document.size());
     };
     for (int round = 0; round < 2; ++round)
         loadFourAtOnce();
-    const long settled = keptMegabytes();
+    const std::size_t settled = allocatedBytes();
     for (int round = 0; round < 20; ++round)
         loadFourAtOnce();
-    EXPECT_LT(keptMegabytes(), settled + 3);
+    EXPECT_LT(allocatedBytes(), settled + (1U << 20));
+    // The test keeps nothing of the answers, so what its own trim gives back is what they left.
+    const long resident = kilobytes("RssAnon");
+    malloc_trim(0);
+    EXPECT_LT(resident - kilobytes("RssAnon"), 256);
 }
 
 TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned)
