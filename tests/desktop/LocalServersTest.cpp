@@ -298,11 +298,14 @@ protected:
     LocalServersTest() { restart(); }
     ~LocalServersTest() override { Settings::current() = {}; }
 
-    void restart()
+    void restart(Clock::time_point (*now)() = Clock::now)
     {
         servers.reset();
-        servers.emplace(folder.path());
+        servers.emplace(folder.path(), now);
     }
+
+    // A time that stands still, for the servers: no caller is ever late.
+    static Clock::time_point stillTime() { return {}; }
 
     // The body of a good answer, otherwise the status.
     static std::string outcome(const httplib::Result& result)
@@ -322,7 +325,9 @@ protected:
 
     static std::string post(const std::string& path, const httplib::Params& form)
     {
-        return outcome(httplib::Client(origin()).Post(keyed(path), form));
+        httplib::Client client(origin());
+        client.set_read_timeout(30s); // as long as the game waits
+        return outcome(client.Post(keyed(path), form));
     }
 
     static std::string save(const std::string& player, const std::string& document)
@@ -544,24 +549,33 @@ TEST_F(LocalServersTest, NoCallerStillSendingItsBodyHoldsUpAnother)
 }
 
 // Others send whole saves of a megabyte as fast as they can, far more than the servers hold at
-// once: they take turns, and so does the game's own.
+// once: they take turns, and so does the game's own. Each of the others has one save on its way
+// at a time, so while the game's waits, each has the one answered that came before it, and at
+// most one more, read beside the game's while it comes. Counted in saves, as a turn takes as long
+// as the machine lets it, on a time that stands still, so that no caller is ever late.
 TEST_F(LocalServersTest, ASaveAmongManyLargeOnesTakesItsTurn)
 {
+    constexpr int kOthers = 24;
+    restart(stillTime);
     std::atomic<bool> done = false;
+    std::atomic<int> answered = 0;
     std::vector<std::jthread> others;
-    for (int count = 0; count < 24; ++count) {
-        others.emplace_back([&done, count] {
+    for (int count = 0; count < kOthers; ++count) {
+        others.emplace_back([&done, &answered, count] {
             const std::string player = "other" + std::to_string(count);
-            while (!done)
-                save(player, std::string(1000000, 'o'));
+            while (!done) {
+                if (save(player, std::string(1000000, 'o')).find(R"("_success":true)") !=
+                    std::string::npos)
+                    ++answered;
+            }
         });
     }
-    std::this_thread::sleep_for(300ms); // for the others to crowd in
+    std::this_thread::sleep_for(300ms); // not needed for the outcome, only to have them crowd in
     for (int round = 0; round < 5; ++round) {
-        const auto asked = Clock::now();
+        const int answeredBefore = answered;
         EXPECT_THAT(save("p", std::string(900000, '7')), HasSubstr(R"("_success":true)"))
             << "round " << round;
-        EXPECT_LT(Clock::now() - asked, 3s);
+        EXPECT_LE(answered - answeredBefore, 2 * kOthers) << "round " << round;
     }
     done = true;
 }
