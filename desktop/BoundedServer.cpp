@@ -79,18 +79,18 @@ void hangUp(socket_t socket)
 }
 
 // For `poll`: none is forever.
-int millisecondsUntil(std::optional<Clock::time_point> time)
+int millisecondsUntil(std::optional<Clock::time_point> time, Clock::time_point now)
 {
     if (!time)
         return -1;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*time - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*time - now).count();
     return static_cast<int>(std::clamp<decltype(left)>(left, 0, INT_MAX));
 }
 
 } // namespace
 
-BoundedServer::BoundedServer(const Bounds& bounds, std::string key)
-    : bounds_(bounds), key_(std::move(key)), stopped_(eventfd(0, EFD_CLOEXEC))
+BoundedServer::BoundedServer(const Bounds& bounds, std::string key, Now now)
+    : bounds_(bounds), key_(std::move(key)), now_(now), stopped_(eventfd(0, EFD_CLOEXEC))
 {
     if (stopped_ < 0)
         throw std::system_error(errno, std::generic_category(), "cannot make the servers' event");
@@ -158,7 +158,7 @@ void BoundedServer::receive()
                 waiting[index].socket = -1;
         }
         // A caller that has not asked in time is let go.
-        const auto now = Clock::now();
+        const auto now = now_();
         std::erase_if(waiting, [this, now](const Caller& caller) {
             if (caller.socket >= 0 && now < caller.since + bounds_.timeToAsk)
                 return false;
@@ -178,7 +178,8 @@ void BoundedServer::receive()
 int BoundedServer::awaitCallers(std::vector<pollfd>& waits, const std::vector<Caller>& waiting,
                                 Clock::time_point acceptFrom) const
 {
-    const bool accepting = Clock::now() >= acceptFrom;
+    const auto now = now_();
+    const bool accepting = now >= acceptFrom;
     waits.assign({{stopped_, POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
     bool bodiesWait = false;
     for (const Caller& caller : waiting) {
@@ -189,10 +190,10 @@ int BoundedServer::awaitCallers(std::vector<pollfd>& waits, const std::vector<Ca
     if (!waiting.empty())
         wakeAt = waiting.front().since + bounds_.timeToAsk;
     if (bodiesWait)
-        wakeAt = std::min(wakeAt.value_or(Clock::time_point::max()), Clock::now() + kLookAgain);
+        wakeAt = std::min(wakeAt.value_or(Clock::time_point::max()), now + kLookAgain);
     if (!accepting)
         wakeAt = std::min(wakeAt.value_or(acceptFrom), acceptFrom);
-    return poll(waits.data(), waits.size(), millisecondsUntil(wakeAt));
+    return poll(waits.data(), waits.size(), millisecondsUntil(wakeAt, now));
 }
 
 // Takes the connections that have come, a few at a time; false when none can be had for now.
@@ -213,7 +214,7 @@ bool BoundedServer::admit(std::vector<Caller>& waiting)
         }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        const auto now = Clock::now();
+        const auto now = now_();
         waiting.push_back(
             {socket, now, IncomingRequest(bounds_.request, key_), 0, true, now + kLeastPace, 0});
     }
@@ -368,14 +369,16 @@ void BoundedServer::answer(Caller& caller)
     std::unique_lock turn(largeRequestTurn_, std::defer_lock);
     if (isLarge)
         turn.lock();
-    BoundedStream stream(caller.socket, stopped_, answerBy, std::move(caller.request.bytes()));
+    BoundedStream stream(caller.socket, stopped_, answerBy, now_,
+                         std::move(caller.request.bytes()));
     bool closed = false;
     process_request(stream, true, closed, [](httplib::Request&) {});
-    hangUp(caller.socket);
     // The memory of a large request or answer would stay with the process, and the next one may be
-    // long in coming.
+    // long in coming. It goes back before the caller is let go, so that none of it is left once
+    // the caller has all of the answer.
     if (isLarge || stream.written() > kLarge)
         malloc_trim(0);
+    hangUp(caller.socket);
 }
 
 } // namespace desktop

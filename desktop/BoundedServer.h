@@ -29,6 +29,8 @@ namespace desktop {
 class BoundedServer : public httplib::Server {
 public:
     using Clock = std::chrono::steady_clock;
+    // Where the servers read the time from: the steady clock, or in tests one that they set.
+    using Now = Clock::time_point (*)();
 
     struct Bounds {
         Clock::duration timeToAsk;    // from connecting to the whole request
@@ -40,7 +42,7 @@ public:
     };
 
     // `key` is a secret of the server's own client, as a part of its address.
-    BoundedServer(const Bounds& bounds, std::string key);
+    BoundedServer(const Bounds& bounds, std::string key, Now now = Clock::now);
     BoundedServer(const BoundedServer&) = delete;
     BoundedServer& operator=(const BoundedServer&) = delete;
     ~BoundedServer() override;
@@ -85,6 +87,7 @@ private:
 
     Bounds bounds_;
     std::string key_;
+    Now now_;
     socket_t listener_ = -1;
     int stopped_;                             // an event that is set for good by `stopNow`
     std::atomic<std::size_t> handedOver_ = 0; // to the workers, and not closed yet

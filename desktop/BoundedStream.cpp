@@ -31,8 +31,9 @@ void describe(const sockaddr_storage& address, std::string& ip, int& port)
 } // namespace
 
 BoundedStream::BoundedStream(socket_t socket, int stopped, Clock::time_point answerBy,
-                             std::string request)
-    : socket_(socket), stopped_(stopped), answerBy_(answerBy), request_(std::move(request))
+                             Clock::time_point (*now)(), std::string request)
+    : socket_(socket), stopped_(stopped), answerBy_(answerBy), now_(now),
+      request_(std::move(request))
 {}
 
 bool BoundedStream::is_readable() const
@@ -92,7 +93,7 @@ bool BoundedStream::await(short events) const
 {
     std::array<pollfd, 2> waits{{{socket_, events, 0}, {stopped_, POLLIN, 0}}};
     while (true) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(answerBy_ - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(answerBy_ - now_());
         if (left.count() <= 0)
             return false;
         const int ready = poll(waits.data(), waits.size(), static_cast<int>(left.count()));

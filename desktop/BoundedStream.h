@@ -15,8 +15,9 @@ class BoundedStream : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `stopped` is an event that is set when the servers stop.
-    BoundedStream(socket_t socket, int stopped, Clock::time_point answerBy, std::string request);
+    // `stopped` is an event that is set when the servers stop; `now` reads the servers' clock.
+    BoundedStream(socket_t socket, int stopped, Clock::time_point answerBy,
+                  Clock::time_point (*now)(), std::string request);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -35,6 +36,7 @@ private:
     socket_t socket_;
     int stopped_;
     Clock::time_point answerBy_;
+    Clock::time_point (*now_)();
     // The request, until the library has read all of it.
     std::string request_;
     std::size_t unread_ = 0;

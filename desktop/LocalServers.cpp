@@ -145,8 +145,9 @@ void addRoutes(httplib::Server& server, SharedPages& shared)
 // nobody calls. Its address holds its key.
 class LocalServers::Listener {
 public:
-    explicit Listener(const std::filesystem::path& dataDir)
-        : pages_(dataDir, Settings::current().cipherKey, engine::wallClock())
+    Listener(const std::filesystem::path& dataDir, BoundedServer::Now now)
+        : pages_(dataDir, Settings::current().cipherKey, engine::wallClock()),
+          server_(kBounds, key_, now)
     {
         addRoutes(server_, pages_);
         port_ = server_.listenOnLoopback();
@@ -173,19 +174,19 @@ public:
 private:
     SharedPages pages_;
     std::string key_ = newKey();
-    BoundedServer server_{kBounds, key_};
+    BoundedServer server_;
     int port_ = -1;
     std::thread thread_;
 };
 
-LocalServers::LocalServers(const std::filesystem::path& dataDir)
+LocalServers::LocalServers(const std::filesystem::path& dataDir, Clock::time_point (*now)())
 {
     Settings& settings = Settings::current();
     for (std::string* server : {&settings.gameServer, &settings.inAppServer}) {
         if (!server->empty())
             continue;
         if (!listener_)
-            listener_ = std::make_unique<Listener>(dataDir);
+            listener_ = std::make_unique<Listener>(dataDir, now);
         *server = listener_->address();
         filledSettings_.push_back(server);
     }

@@ -4,6 +4,7 @@
 // settings ends in a key made for the launch, and a request without it is refused.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,9 +14,14 @@ namespace desktop {
 
 class LocalServers {
 public:
+    using Clock = std::chrono::steady_clock;
+
     // Make it after the engine, whose clock tells it the day, and let it go before the engine.
-    // Cloud saves and attendance are kept in `dataDir`; an empty path keeps them in memory.
-    explicit LocalServers(const std::filesystem::path& dataDir);
+    // Cloud saves and attendance are kept in `dataDir`; an empty path keeps them in memory. The
+    // time that callers are given to ask and to take the answer is read from `now`: the steady
+    // clock, or in tests one that they set.
+    explicit LocalServers(const std::filesystem::path& dataDir,
+                          Clock::time_point (*now)() = Clock::now);
     ~LocalServers();
 
 private:

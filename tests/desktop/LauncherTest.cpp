@@ -594,8 +594,14 @@ protected:
     // A value as the running game has it on disk.
     std::optional<std::string> onDisk(const std::string& key) const
     {
+        return inSave(saveFile, key);
+    }
+
+    // A value as the running game has it in the save `file`.
+    static std::optional<std::string> inSave(const std::string& file, const std::string& key)
+    {
         sqlite3* save = nullptr;
-        sqlite3_open_v2(saveFile.c_str(), &save, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(file.c_str(), &save, SQLITE_OPEN_READONLY, nullptr);
         const std::string query = "SELECT value FROM entries WHERE key = '" + key + "'";
         const auto keep = [](void* kept, int, char** columns, char**) {
             *static_cast<std::optional<std::string>*>(kept) = columns[0];
@@ -607,14 +613,20 @@ protected:
         return value;
     }
 
-    // The modes of the data folder, of what it holds and of `others`, while the game plays there.
-    // Another program has read the save by then: the game still holds it, so its log stays.
+    // The modes of the data folder, of what it holds and of `others`, while the game plays there,
+    // once it has saved its first frame: the window shows before the start has made the files the
+    // player's, and the format's version, taken out of a save that is there, is saved again only
+    // after it. Another program has read the save by then: the game still holds it, so its log
+    // stays.
     std::map<std::string, unsigned> modesWhilePlaying(const std::string& folder,
                                                       const Words& others) const
     {
+        const std::string save = folder + "/save.db";
+        if (std::filesystem::exists(save))
+            Connection(save).execute("DELETE FROM entries WHERE key = 'version'");
         Process game = launch({"--data-dir", folder}, {display.variable()});
-        EXPECT_TRUE(eventually([&] { return !display.gameWindow().empty() || game.hasEnded(); }));
-        Connection(folder + "/save.db").execute("SELECT count(*) FROM entries");
+        EXPECT_TRUE(eventually([&] { return inSave(save, "version") || game.hasEnded(); }));
+        Connection(save).execute("SELECT count(*) FROM entries");
         std::map<std::string, unsigned> modes{{folder, modeOf(folder)}};
         for (const std::string& name : namesIn(folder))
             modes[name] = modeOf(folder + "/" + name);

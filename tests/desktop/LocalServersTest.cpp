@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sqlite3.h>
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -90,16 +92,29 @@ public:
     // Reads until the server hangs up, or ten seconds pass.
     std::string receiveAll() const
     {
-        char bytes[4096];
         std::string received;
-        pollfd reply{.fd = socket_, .events = POLLIN, .revents = 0};
-        ssize_t read = 0;
-        while (poll(&reply, 1, 10000) > 0 && (read = recv(socket_, bytes, sizeof bytes, 0)) > 0)
-            received.append(bytes, static_cast<std::size_t>(read));
+        receive([&](const char* bytes, std::size_t size) { received.append(bytes, size); });
+        return received;
+    }
+
+    // The same, but keeps none of what came, and says how much it was.
+    std::size_t countAll() const
+    {
+        std::size_t received = 0;
+        receive([&](const char*, std::size_t size) { received += size; });
         return received;
     }
 
 private:
+    void receive(const std::function<void(const char*, std::size_t)>& take) const
+    {
+        char bytes[4096];
+        pollfd reply{.fd = socket_, .events = POLLIN, .revents = 0};
+        ssize_t read = 0;
+        while (poll(&reply, 1, 10000) > 0 && (read = recv(socket_, bytes, sizeof bytes, 0)) > 0)
+            take(bytes, static_cast<std::size_t>(read));
+    }
+
     int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
 };
 
@@ -241,16 +256,23 @@ void crowd(int connections, const std::atomic<bool>& done)
     }
 }
 
-// What the system counts of this process's memory, in megabytes: "VmRSS" now, "VmHWM" at its peak.
-long megabytes(const std::string& field)
+// What the system counts of this process's memory, in kilobytes: "VmRSS" now, "VmHWM" at its peak,
+// "RssAnon" of what no file backs, which the system takes from no process for another's sake on a
+// machine without swap.
+long kilobytes(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     std::string word;
-    long kilobytes = 0;
+    long counted = 0;
     while (status >> word && word != field + ":") {
     }
-    status >> kilobytes;
-    return kilobytes / 1024;
+    status >> counted;
+    return counted;
+}
+
+long megabytes(const std::string& field)
+{
+    return kilobytes(field) / 1024;
 }
 
 // What this process keeps of its memory, in megabytes: what the system counts, or under
@@ -262,16 +284,28 @@ long keptMegabytes()
     return megabytes("VmRSS");
 }
 
+// What this process has allocated and not freed, in bytes.
+std::size_t allocatedBytes()
+{
+    if (__sanitizer_get_current_allocated_bytes)
+        return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 counted = mallinfo2();
+    return counted.uordblks + counted.hblkhd;
+}
+
 class LocalServersTest : public Test {
 protected:
     LocalServersTest() { restart(); }
     ~LocalServersTest() override { Settings::current() = {}; }
 
-    void restart()
+    void restart(Clock::time_point (*now)() = Clock::now)
     {
         servers.reset();
-        servers.emplace(folder.path());
+        servers.emplace(folder.path(), now);
     }
+
+    // A time that stands still, for the servers: no caller is ever late.
+    static Clock::time_point stillTime() { return {}; }
 
     // The body of a good answer, otherwise the status.
     static std::string outcome(const httplib::Result& result)
@@ -291,7 +325,9 @@ protected:
 
     static std::string post(const std::string& path, const httplib::Params& form)
     {
-        return outcome(httplib::Client(origin()).Post(keyed(path), form));
+        httplib::Client client(origin());
+        client.set_read_timeout(30s); // as long as the game waits
+        return outcome(client.Post(keyed(path), form));
     }
 
     static std::string save(const std::string& player, const std::string& document)
@@ -513,30 +549,41 @@ TEST_F(LocalServersTest, NoCallerStillSendingItsBodyHoldsUpAnother)
 }
 
 // Others send whole saves of a megabyte as fast as they can, far more than the servers hold at
-// once: they take turns, and so does the game's own.
+// once: they take turns, and so does the game's own. Each of the others has one save on its way
+// at a time, so while the game's waits, each has the one answered that came before it, and at
+// most one more, read beside the game's while it comes. Counted in saves, as a turn takes as long
+// as the machine lets it, on a time that stands still, so that no caller is ever late.
 TEST_F(LocalServersTest, ASaveAmongManyLargeOnesTakesItsTurn)
 {
+    constexpr int kOthers = 24;
+    restart(stillTime);
     std::atomic<bool> done = false;
+    std::atomic<int> answered = 0;
     std::vector<std::jthread> others;
-    for (int count = 0; count < 24; ++count) {
-        others.emplace_back([&done, count] {
+    for (int count = 0; count < kOthers; ++count) {
+        others.emplace_back([&done, &answered, count] {
             const std::string player = "other" + std::to_string(count);
-            while (!done)
-                save(player, std::string(1000000, 'o'));
+            while (!done) {
+                if (save(player, std::string(1000000, 'o')).find(R"("_success":true)") !=
+                    std::string::npos)
+                    ++answered;
+            }
         });
     }
-    std::this_thread::sleep_for(300ms); // for the others to crowd in
+    std::this_thread::sleep_for(300ms); // not needed for the outcome, only to have them crowd in
     for (int round = 0; round < 5; ++round) {
-        const auto asked = Clock::now();
+        const int answeredBefore = answered;
         EXPECT_THAT(save("p", std::string(900000, '7')), HasSubstr(R"("_success":true)"))
             << "round " << round;
-        EXPECT_LT(Clock::now() - asked, 3s);
+        EXPECT_LE(answered - answeredBefore, 2 * kOthers) << "round " << round;
     }
     done = true;
 }
 
-// The allocator keeps some of what the first large answers took, for the next ones, but no more
-// however many follow.
+// What large answers took is given back by the time their callers have all of them, however many
+// follow: none of it stays allocated, and none is left free with the process for a trim to give
+// back to the system. The allocator keeps a few megabytes for the next answers all the same, which
+// no trim takes.
 TEST_F(LocalServersTest, LargeAnswersKeepNoMoreMemoryTheMoreOfThemThereAre)
 {
     const std::string document(900000, '7');
@@ -548,14 +595,18 @@ TEST_F(LocalServersTest, LargeAnswersKeepNoMoreMemoryTheMoreOfThemThereAre)
             loads.back()->send("GET " + keyed("/google_game/load/p") + " HTTP/1.1\r\n\r\n");
         }
         for (const auto& load : loads)
-            EXPECT_GT(load->receiveAll().size(), document.size());
+            EXPECT_GT(load->countAll(), document.size());
     };
     for (int round = 0; round < 2; ++round)
         loadFourAtOnce();
-    const long settled = keptMegabytes();
+    const std::size_t settled = allocatedBytes();
     for (int round = 0; round < 20; ++round)
         loadFourAtOnce();
-    EXPECT_LT(keptMegabytes(), settled + 3);
+    EXPECT_LT(allocatedBytes(), settled + (1U << 20));
+    // The test keeps nothing of the answers, so what its own trim gives back is what they left.
+    const long resident = kilobytes("RssAnon");
+    malloc_trim(0);
+    EXPECT_LT(resident - kilobytes("RssAnon"), 256);
 }
 
 TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned)
