@@ -15,6 +15,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -123,14 +124,17 @@ std::string asWaited(std::chrono::milliseconds wait)
                                     : std::to_string(wait.count()) + " ms";
 }
 
-// For the log, where the probe told nothing of use: what became of it.
+// For the log, where the probe told nothing of use: what became of it. One that still ran once
+// its output was closed was ended by the game; a kill comes too late to change the end of one that
+// was ending by itself.
 std::string whatBecameOf(const std::string& program, const std::string& said, int status)
 {
     const std::string name = std::filesystem::path(program).filename();
     if (said.find('\n') != std::string::npos || said.size() >= kLongestAnswer)
         return name + " answered what it never says";
-    // Its own end, not the one that the game gave it.
-    if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL)
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        return name + " closed its output without an answer, and was ended";
+    if (WIFSIGNALED(status))
         return name + " ended without an answer, by signal " + std::to_string(WTERMSIG(status));
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
         return name + " ended without an answer, with status " +
@@ -182,7 +186,7 @@ RendererFound askTheProbe(const std::string& program, const std::string& videoDr
     const Answer answer = refused == 0 ? readAnswer(ends[0], longest) : Answer{};
     close(ends[0]);
     if (refused != 0) {
-        unknown.name = path + " could not be run: " + std::strerror(refused);
+        unknown.name = printable(path) + " could not be run: " + std::strerror(refused);
         return unknown;
     }
     kill(-child, SIGKILL); // where it hangs; it has said all that it will
@@ -199,8 +203,14 @@ RendererFound askTheProbe(const std::string& program, const std::string& videoDr
 
 void tellWhatARendererRunsOn(const char* videoDrivers)
 {
-    // A game that is ended while it waits for the answer takes the probe with it.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A game that is ended while it waits for the answer takes the probe with it, and whatever a
+    // driver started meanwhile, which is of the probe's group where the game started it.
+    std::signal(SIGTERM, [](int) {
+        if (getpgrp() == getpid())
+            kill(0, SIGKILL);
+        _exit(EXIT_FAILURE);
+    });
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() == 1)
         _exit(EXIT_FAILURE);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDrivers);

@@ -28,7 +28,8 @@ struct RendererFound {
 // With SDL's video drivers to try, in its order; the start waits 10 s at most for the answer.
 RendererFound lookForAGpu(const std::string& videoDrivers);
 // The same of a program given, waited for as long as given. Where it answers nothing of use, the
-// game scales the picture itself. Whatever the program started goes with it.
+// game scales the picture itself. Whatever the program started in its process group goes with it,
+// and so does the game's own probe where the game ends while it waits.
 RendererFound askTheProbe(const std::string& program, const std::string& videoDrivers,
                           std::chrono::milliseconds longest);
 // The program's part: it tells the answer on its standard output, and ends the process.

@@ -181,7 +181,7 @@ TEST(RendererProbeTest, WhatBecameOfAProbeIsToldAndNothingItStartedOutlivesIt)
         {"sleep 1000 >/dev/null & echo $! >child; echo SDllvmpipe", 10s, RendererKind::Software,
          "llvmpipe", true},
         {"sleep 1000 >/dev/null & echo $! >child; exec >&-; exec sleep 1000", 10s,
-         RendererKind::None, "probe6 ended without an answer", true},
+         RendererKind::None, "probe6 closed its output without an answer, and was ended", true},
     };
     for (const Probe& probe : probes) {
         const std::string program = folder / ("probe" + std::to_string(&probe - probes));
@@ -200,6 +200,9 @@ TEST(RendererProbeTest, WhatBecameOfAProbeIsToldAndNothingItStartedOutlivesIt)
             EXPECT_TRUE(playtest::eventually([&] { return isGone(started); })) << program;
         }
     }
+    // The path of one that can't be run goes into the log too.
+    const RendererFound unrun = askTheProbe(folder / "pro\r\033[2Kbe", "x11", 10s);
+    EXPECT_THAT(unrun.name, HasSubstr("/pro  [2Kbe could not be run"));
 }
 
 } // namespace

@@ -89,7 +89,7 @@ void printTargets(const Results& results)
         {"A costume purchase, drawn", results["costumePurchase"], "ms", AT_MOST, 16.7},
         {"Peak memory in a window of 24 bits", results["peakMB"], "MB", AT_MOST, 100},
         {"Share of one core, 3 s after a tour", results["busyPercent"], "%", AT_MOST, 50},
-        // Runs on a machine shared with other work give 0.35 to 0.40 ×, as the hero's walk has the
+        // Runs on a machine shared with other work give 0.35 to 0.41 ×, as the hero's walk has the
         // battle strip painted again in most frames; drawn whole every frame, it would be 1.
         {"A minute in a window, by regions to whole", results["regionsAgainstWhole"], "x", AT_MOST,
          0.45},
