@@ -9,6 +9,8 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,6 +21,12 @@ class StoreFile {
 public:
     // The files that SQLite may make beside the save, by the ends of their names.
     static constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+    // Beside the save, the end of the name of a save that is written anew and is not whole yet.
+    // A start that finds only such a file, closed whole, gives it the save's name.
+    static constexpr const char* kBuilding = "-anew";
+    // Gives the file at `from` the name `to`, unless something is there already, in one step, so
+    // that the file is never at neither. False, with errno EEXIST, where something is there.
+    static bool moveWithoutReplacing(const std::string& from, const std::string& to);
 
     // A file that is not `durable` never waits for the disk, which suits a simulated run.
     StoreFile(std::string path, bool durable);
@@ -44,14 +52,22 @@ public:
 
     // What the save's path names now, against the file that the game holds: one look at the path.
     // Another file, a link that leads nowhere, or the log of another save beside the path, is
-    // taken as another save.
-    enum class Whereabouts { Held, Gone, Replaced };
+    // taken as another save. Where the look can't tell, as in a folder that may not be searched
+    // now, the writes tell what the matter is.
+    enum class Whereabouts { Held, Gone, Replaced, Untold };
     Whereabouts whereabouts() const;
+    // The log or the index of a file let go of that is still there, by path and file.
+    using Leftover = std::pair<std::string, FileId>;
     // For a file that is no longer the save at its path: lets go of it without writing to it, and
     // takes away its log and its index where it no longer is, which a save that is put there would
-    // take for its own. False while any of them is still there, as in a folder that may not be
-    // written for now: each call tries again.
-    bool letGo();
+    // take for its own. Gives those that can't be taken away now, as in a folder that may not be
+    // written, for the caller to take away later.
+    std::vector<Leftover> letGo();
+    // Closes a file that the game has made, its log folded in: true once nothing is left beside
+    // it, as a file that is to be moved must be.
+    bool close();
+    // The file that the game holds, once it is open.
+    const std::optional<FileId>& held() const { return held_; }
     const std::string& path() const { return path_; }
     bool isDurable() const { return durable_; }
     bool isShared() const { return isShared_; }
@@ -61,13 +77,6 @@ public:
     std::string logPath() const { return companion("-wal"); }
     // For the last call that failed.
     SaveTrouble trouble() const;
-
-    // Which file a name stands for.
-    struct FileId {
-        dev_t device = 0;
-        ino_t inode = 0;
-        bool operator==(const FileId&) const = default;
-    };
 
     // Faults of the disk, or of the files' rights, which leave the save itself sound.
     enum class DiskTrouble { Full, FolderReadOnly, SaveReadOnly };
@@ -97,6 +106,7 @@ private:
     void holdSave();
     void refuseIfNotAFile() const;
     void refuseIfLogWithoutSave() const;
+    void takeUpBuilt() const;
     const char* synchronous() const;
     bool prepareWrites();
     Store::Values readEntries();
