@@ -59,9 +59,8 @@ public:
     // The log or the index of a file let go of that is still there, by path and file.
     using Leftover = std::pair<std::string, FileId>;
     // For a file that is no longer the save at its path: lets go of it without writing to it, and
-    // takes away its log and its index where it no longer is, which a save that is put there would
-    // take for its own. Gives those that can't be taken away now, as in a folder that may not be
-    // written, for the caller to take away later.
+    // gives its log and its index where it no longer is, which a save that is put there would take
+    // for its own, for the caller to take away once it has a save to put there.
     std::vector<Leftover> letGo();
     // Closes a file that the game has made, its log folded in: true once nothing is left beside
     // it, as a file that is to be moved must be.

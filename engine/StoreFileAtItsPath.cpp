@@ -65,9 +65,7 @@ std::vector<StoreFile::Leftover> StoreFile::letGo()
         return left;
     for (std::size_t i = 0; i < kOpenCompanions.size(); ++i) {
         const std::string path = companion(kOpenCompanions[i]);
-        std::error_code unremoved;
-        if (companionIds_[i] && idOf(path, false) == companionIds_[i] &&
-            !std::filesystem::remove(path, unremoved))
+        if (companionIds_[i] && idOf(path, false) == companionIds_[i])
             left.emplace_back(path, *companionIds_[i]);
         companionIds_[i].reset();
     }

@@ -127,7 +127,6 @@ bool Store::followSave()
     return writeAnew(std::get<WaitingToWriteAnew>(place_));
 }
 
-// Its log and its index go, or a save written anew by its name would take them for its own.
 void Store::letGoOfTheFile(std::string at)
 {
     WaitingToWriteAnew waiting{.wasAt = file_->path(),
@@ -148,6 +147,10 @@ bool Store::writeAnew(WaitingToWriteAnew& waiting)
     // As a save that was moved away and back while the game could not write it anew.
     if (!waiting.at.empty() && waiting.wasHeld && idOf(waiting.at, true) == waiting.wasHeld)
         return reopen(waiting);
+    // The log of a save that another file took the place of goes at once, or that file would take
+    // it for its own; that of one that is gone holds its progress until the new one is whole.
+    if (waiting.at.empty() && !clearLeftovers(waiting))
+        return false;
     const std::string built = unusedName(savePath_, StoreFile::kBuilding);
     const auto builtId = build(built, waiting.failure);
     if (!builtId)
