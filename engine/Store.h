@@ -102,7 +102,8 @@ public:
     // the save can be written. Meanwhile frames write to the log less and less often, each after
     // twice as long as the last up to five minutes, so that the log stays small; a process that is
     // killed then loses what came after the last of those writes. A close writes everything.
-    bool isKeptInLog() const { return trouble_ && changed_.empty(); }
+    // Never while the save is to be written anew: all of the progress is in memory alone then.
+    bool isKeptInLog() const { return trouble_ && changed_.empty() && file_; }
     // Where that log is.
     std::string logPath() const;
 

@@ -67,6 +67,9 @@ public:
     bool close();
     // The file that the game holds, once it is open.
     const std::optional<FileId>& held() const { return held_; }
+    // The same while it has a name anywhere, as a save that was moved away: one that was taken
+    // away for good may have its number given to another file once it is let go of.
+    std::optional<FileId> heldWhileNamed() const;
     const std::string& path() const { return path_; }
     bool isDurable() const { return durable_; }
     bool isShared() const { return isShared_; }

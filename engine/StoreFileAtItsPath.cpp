@@ -52,6 +52,13 @@ bool StoreFile::isAStrangersCompanionAt(const std::string& path) const
     return false;
 }
 
+std::optional<FileId> StoreFile::heldWhileNamed() const
+{
+    struct stat status {};
+    const bool isNamed = fstat(hold_.descriptor, &status) == 0 && status.st_nlink > 0;
+    return isNamed ? held_ : std::nullopt;
+}
+
 std::vector<StoreFile::Leftover> StoreFile::letGo()
 {
     if (database_)

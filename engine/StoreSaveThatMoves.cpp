@@ -132,7 +132,7 @@ void Store::letGoOfTheFile(std::string at)
     WaitingToWriteAnew waiting{.wasAt = file_->path(),
                                .at = std::move(at),
                                .failure = {},
-                               .wasHeld = file_->held(),
+                               .wasHeld = file_->heldWhileNamed(),
                                .leftovers = file_->letGo()};
     file_.reset();
     place_ = std::move(waiting);
@@ -149,7 +149,7 @@ bool Store::writeAnew(WaitingToWriteAnew& waiting)
         return reopen(waiting);
     // The log of a save that another file took the place of goes at once, or that file would take
     // it for its own; that of one that is gone holds its progress until the new one is whole.
-    if (waiting.at.empty() && !clearLeftovers(waiting))
+    if ((waiting.at.empty() || isThere(waiting.at)) && !clearLeftovers(waiting))
         return false;
     const std::string built = unusedName(savePath_, StoreFile::kBuilding);
     const auto builtId = build(built, waiting.failure);
