@@ -86,7 +86,7 @@ public:
 
     // For the engine: the end of a frame, and the last chance before the process may be ended.
     // False when the write failed, or the last sync did; it is then logged, and tried again with
-    // the next commit.
+    // the next commit, or for a save that is to be written anew with the next sync.
     bool commit();
     bool commitAndSync();
     // The same, for a close that the player asks for: another program that holds the save is
