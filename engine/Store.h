@@ -123,7 +123,7 @@ public:
     enum class Rewrite {
         Begun,   // a file of the game's own name is made, and is being filled
         Built,   // it is whole, and closed
-        Cleared, // the log and the index of the save that went missing are gone
+        Cleared, // the old save's log and index are gone, and the path was free a moment ago
         Moved,   // it has its name
         Opened,  // it is the save, held and open
     };

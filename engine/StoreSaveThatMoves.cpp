@@ -159,12 +159,14 @@ bool Store::writeAnew(WaitingToWriteAnew& waiting)
         takeAway(built, builtId);
         return false;
     }
-    watch(Rewrite::Cleared);
-    // A file that is at the save's path by now is another's, which the progress goes beside.
+    // A file that is at the save's path by now, or that gets there before the move, is another's,
+    // which the progress goes beside.
     int unmoved = EEXIST;
     for (int tries = 0; unmoved == EEXIST && tries < kTriesForAName; ++tries) {
         if (waiting.at.empty() || isNameTaken(waiting.at))
             waiting.at = unusedNameBeside(savePath_);
+        if (tries == 0)
+            watch(Rewrite::Cleared);
         unmoved = StoreFile::moveWithoutReplacing(built, waiting.at) ? 0 : errno;
     }
     if (unmoved != 0) {
