@@ -253,7 +253,8 @@ std::optional<FileId> Store::build(const std::string& path, Failure& failure)
         }
         failure = failureOf(file);
     } catch (const std::runtime_error& error) {
-        failure = {file.trouble(), error.what()};
+        // In SQLite's words where it has some: the start's would speak of the save itself.
+        failure = {file.trouble(), file.lastError().empty() ? error.what() : file.lastError()};
     } catch (...) {
         file.letGo();
         takeAway(path, id);
