@@ -823,3 +823,30 @@ TEST_F(StoreTest, ASaveWrittenAnewIsWholeOrNotThereAtEachStep)
         }
     }
 }
+
+// A save that is moved away, and back while the game could not write it anew, is still the game's:
+// all of the progress goes into it, and nothing is kept beside it.
+TEST_F(StoreTest, ASaveMovedAwayAndBackWhileItCouldNotBeWrittenAnewIsStillTheGames)
+{
+    const std::string data = folder / "data";
+    std::filesystem::create_directories(data);
+    {
+        Store store(std::make_unique<StoreFile>(saveFile, true), [this] { return now; });
+        store.share();
+        store.setInt("gems", 1);
+        ASSERT_TRUE(store.commitAndSync());
+        std::filesystem::rename(saveFile, folder / "away.db");
+        if (!setImmutable({data}, true))
+            GTEST_SKIP() << "no immutable folders here";
+        store.setInt("gems", 2);
+        EXPECT_FALSE(store.commitAndSync());
+        EXPECT_EQ(store.trouble(), SaveTrouble::FolderReadOnly);
+        setImmutable({data}, false);
+        std::filesystem::rename(folder / "away.db", saveFile);
+        EXPECT_TRUE(store.commitAndSync());
+        EXPECT_EQ(store.keptIn(), "");
+        EXPECT_EQ(store.takeMoves(), (std::vector<SaveMove>{{SaveMove::Kind::WrittenAnew, {}}}));
+        EXPECT_THAT(namesIn(data), testing::ElementsAre("save.db", "save.db-shm", "save.db-wal"));
+    }
+    EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"), 2);
+}
