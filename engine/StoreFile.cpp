@@ -236,7 +236,9 @@ void StoreFile::refuseIfLogWithoutSave() const
 void StoreFile::takeUpBuilt() const
 {
     const std::string built = path_ + kBuilding;
-    if (isThere(path_) || !isThere(built) || notARegularFile(built))
+    std::error_code unsized;
+    if (isThere(path_) || !isThere(built) || notARegularFile(built) ||
+        std::filesystem::file_size(built, unsized) == 0 || unsized)
         return;
     const auto isBeside = [](const std::string& file) {
         return std::ranges::any_of(kCompanions,
@@ -290,6 +292,27 @@ bool StoreFile::share()
     database_.reset(database);
     isShared_ = check(opened, SQLITE_OK) && prepareWrites();
     return isShared_;
+}
+
+bool StoreFile::build(const std::set<const Store::Values::value_type*>& entries,
+                      const std::function<void()>& begun)
+{
+    realPath_ = path_;
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    database_.reset(database);
+    holdSave();
+    bool built = check(opened, SQLITE_OK) && execute("PRAGMA locking_mode = EXCLUSIVE") &&
+                 turnToWal() && execute(kCreateTable) && prepareWrites();
+    if (built) {
+        begun();
+        built = writeAll(entries) && execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    upsert_.reset();
+    database_.reset();
+    hold_.release();
+    return built && std::ranges::none_of(
+                        kCompanions, [this](const char* end) { return isThere(companion(end)); });
 }
 
 bool StoreFile::turnToWal()

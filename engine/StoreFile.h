@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -62,9 +63,13 @@ public:
     // gives its log and its index where it no longer is, which a save that is put there would take
     // for its own, for the caller to take away once it has a save to put there.
     std::vector<Leftover> letGo();
-    // Closes a file that the game has made, its log folded in: true once nothing is left beside
-    // it, as a file that is to be moved must be.
-    bool close();
+    // Fills the empty file at the path, which the game has just made, with all of `entries`, and
+    // closes it whole: true once nothing is left beside it, as a file that is to be moved must be.
+    // It is held alone meanwhile, so that SQLite keeps the log's index in memory: an index file
+    // made on a full disk may have no room behind the pages that SQLite maps, and touching one
+    // ends the process. `begun` is called once the table is made, before the entries go in.
+    bool build(const std::set<const Store::Values::value_type*>& entries,
+               const std::function<void()>& begun);
     // The file that the game holds, once it is open.
     const std::optional<FileId>& held() const { return held_; }
     // The same while it has a name anywhere, as a save that was moved away: one that was taken

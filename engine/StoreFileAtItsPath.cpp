@@ -79,16 +79,6 @@ std::vector<StoreFile::Leftover> StoreFile::letGo()
     return left;
 }
 
-bool StoreFile::close()
-{
-    upsert_.reset();
-    const bool folded = !database_ || execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    database_.reset();
-    hold_.release();
-    return folded && std::ranges::none_of(
-                         kCompanions, [this](const char* end) { return isThere(companion(end)); });
-}
-
 void StoreFile::noteCompanions()
 {
     for (std::size_t i = 0; i < kOpenCompanions.size(); ++i) {

@@ -245,22 +245,15 @@ std::optional<FileId> Store::build(const std::string& path, Failure& failure)
         all.insert(&entry);
     StoreFile file(path, isDurable_);
     try {
-        file.load();
-        watch(Rewrite::Begun);
-        if (file.held() == id && file.share() && file.write(all) && file.sync() && file.close()) {
+        if (file.build(all, [this] { watch(Rewrite::Begun); }) && file.held() == id) {
             watch(Rewrite::Built);
             return id;
         }
         failure = failureOf(file);
-    } catch (const std::runtime_error& error) {
-        // In SQLite's words where it has some: the start's would speak of the save itself.
-        failure = {file.trouble(), file.lastError().empty() ? error.what() : file.lastError()};
     } catch (...) {
-        file.letGo();
         takeAway(path, id);
         throw;
     }
-    file.letGo();
     takeAway(path, id);
     return std::nullopt;
 }
