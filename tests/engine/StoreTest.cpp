@@ -790,6 +790,10 @@ TEST_F(StoreTest, ASaveWrittenAnewIsWholeOrNotThereAtEachStep)
             EXPECT_TRUE(store.commitAndSync());
             std::filesystem::remove(saveFile);
             store.setRewriteWatcher([&](Store::Rewrite at) {
+                // An index file made on a full disk may have no room behind its mapped pages.
+                if (at == Store::Rewrite::Begun) {
+                    EXPECT_THAT(namesIn(data), testing::Not(testing::Contains("save.db-anew-shm")));
+                }
                 if (at != step.step)
                     return;
                 if (step.isKilled)
