@@ -43,8 +43,8 @@ int ending(const std::string& program, bool saved)
     std::string line;
     if (!store.keptIn().empty()) {
         line = engine::writablePath(engine::kSaveFile) +
-               " is another save than this game's, and was not written over; this game's "
-               "progress is kept in " +
+               " is another file than this game's save, and was not written over; this "
+               "game's progress is kept in " +
                store.keptIn();
     }
     if (!saved)

@@ -28,8 +28,9 @@ public:
     // No frame runs between these two.
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
-    // Saving has begun to fail. The store keeps trying with every frame and loses nothing
-    // meanwhile; this is called again only once a write has gone through in between.
+    // Saving has begun to fail. The store keeps all of the progress in memory and keeps trying,
+    // at each frame or at each sync; this is called again only once a write has gone through in
+    // between.
     virtual void onSavingFails(SaveTrouble /*trouble*/) {}
     // The player asks to close while the save can't be written, and the latest progress would be
     // lost. True when the game asks the player first, and then either calls `quitAnyway` or plays

@@ -103,8 +103,6 @@ struct Engine::State {
     bool quitsAnyway = false;
     bool hasQuit = false;
     bool hasToldOfSaveTrouble = false;
-    int toldWrittenAnew = 0;
-    std::string toldKeptIn;
 
     void tellOfSaveTrouble()
     {
@@ -116,12 +114,18 @@ struct Engine::State {
 
     void tellOfSaveMoves()
     {
-        if (!application)
-            return;
-        if (std::exchange(toldWrittenAnew, store.timesWrittenAnew()) != toldWrittenAnew)
-            application->onSaveWrittenAnew();
-        if (std::exchange(toldKeptIn, store.keptIn()) != toldKeptIn)
-            application->onSaveKeptElsewhere(toldKeptIn);
+        for (const SaveMove& move : store.takeMoves()) {
+            if (!application)
+                continue;
+            switch (move.kind) {
+            case SaveMove::Kind::WrittenAnew:
+                application->onSaveWrittenAnew();
+                break;
+            case SaveMove::Kind::KeptBeside:
+                application->onSaveKeptElsewhere(move.keptIn);
+                break;
+            }
+        }
     }
 };
 

@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 constexpr std::chrono::milliseconds kTimeBetweenSyncs{500};
 // A sync costs the disk a moment, so play that asks for none has one this often.
 constexpr std::chrono::seconds kLongestUnsynced{5};
@@ -24,9 +22,10 @@ constexpr std::chrono::minutes kLongestWaitForTheLog{5};
 
 } // namespace
 
-Store::Store(std::unique_ptr<StoreFile> file)
-    : file_(std::move(file)), values_(file_ ? file_->load() : Values{}),
-      waitForTheLog_(kFirstWaitForTheLog), savePath_(file_ ? file_->path() : std::string())
+Store::Store(std::unique_ptr<StoreFile> file, Now now)
+    : file_(std::move(file)), values_(file_ ? file_->load() : Values{}), now_(std::move(now)),
+      lastSync_(now_()), waitForTheLog_(kFirstWaitForTheLog),
+      savePath_(file_ ? file_->path() : std::string()), isDurable_(file_ && file_->isDurable())
 {}
 
 Store::~Store() = default;
@@ -105,7 +104,7 @@ void Store::flush()
 
 bool Store::commit()
 {
-    if (syncFails_ && !changed_.empty() && SteadyClock::now() < nextWriteToLog_) {
+    if (syncFails_ && !changed_.empty() && now_() < nextWriteToLog_) {
         if (!isSyncDue() || !sync())
             return false;
         return noteOutcome(writeChanges());
@@ -118,19 +117,19 @@ bool Store::commit()
 
 bool Store::commitAndSync()
 {
-    // A save that could not be made anew yet is tried again before the writes that go into it.
-    if (file_ && !file_->isOpen())
-        followSave();
+    // A save that is to be written anew is made with all of the progress at once.
+    if (std::holds_alternative<WaitingToWriteAnew>(place_) && !sync())
+        return noteOutcome(false);
     return noteOutcome(writeChanges() && sync());
 }
 
 bool Store::commitBeforeClose()
 {
-    if (!file_)
-        return commitAndSync();
-    file_->setWaitsForOthers(true);
+    if (file_)
+        file_->setWaitsForOthers(true);
     const bool saved = commitAndSync();
-    file_->setWaitsForOthers(false);
+    if (file_)
+        file_->setWaitsForOthers(false);
     return saved;
 }
 
@@ -138,30 +137,31 @@ bool Store::writeChanges()
 {
     if (changed_.empty())
         return true;
-    // Let go of, as no longer the save, until the next sync has made another.
-    if (!file_->isOpen() || !file_->write(changed_))
+    // None while the save is to be written anew, which the next sync does with all of them.
+    if (!file_ || !file_->write(changed_))
         return false;
     changed_.clear();
     if (syncFails_) {
-        nextWriteToLog_ = SteadyClock::now() + waitForTheLog_;
-        waitForTheLog_ = std::min<SteadyClock::duration>(waitForTheLog_ * 2, kLongestWaitForTheLog);
+        nextWriteToLog_ = now_() + waitForTheLog_;
+        waitForTheLog_ = std::min<Clock::duration>(waitForTheLog_ * 2, kLongestWaitForTheLog);
     }
     return true;
 }
 
 bool Store::isSyncDue() const
 {
-    const auto now = SteadyClock::now();
+    const auto now = now_();
     return (wantsSync_ || now - lastSync_ >= kLongestUnsynced) && now >= nextSync_;
 }
 
 bool Store::sync()
 {
-    syncFails_ = file_ && !(followSave() && file_->sync());
+    const bool isForgetful = savePath_.empty();
+    syncFails_ = !isForgetful && !(followSave() && file_->sync());
     wantsSync_ = syncFails_;
     if (!syncFails_)
         waitForTheLog_ = kFirstWaitForTheLog;
-    lastSync_ = SteadyClock::now();
+    lastSync_ = now_();
     nextSync_ = lastSync_ + kTimeBetweenSyncs;
     return !wantsSync_;
 }
@@ -180,23 +180,34 @@ std::string Store::troubleCause() const
         return "another program is using the save";
     case SaveTrouble::ReadOnly:
         return "the save is write-protected";
+    case SaveTrouble::FolderReadOnly:
+        return "the folder cannot be written";
     case SaveTrouble::Unknown:
         break;
     }
-    return "the save cannot be written (" + (file_ ? failingFile().lastError() : std::string()) +
-           ")";
+    const std::string& error = failure_.error;
+    return "the save cannot be written" + (error.empty() ? std::string() : " (" + error + ")");
+}
+
+Store::Failure Store::failureOf(const StoreFile& file)
+{
+    return {file.trouble(), file.lastError()};
 }
 
 // A full disk fails on every frame, so only a change for better or worse is worth a line.
 bool Store::noteOutcome(bool succeeded)
 {
     const bool hadTrouble = trouble_.has_value();
-    trouble_ = succeeded ? std::nullopt : std::optional(failingFile().trouble());
+    if (!succeeded) {
+        const auto* waiting = std::get_if<WaitingToWriteAnew>(&place_);
+        failure_ = waiting ? waiting->failure : failureOf(*file_);
+    }
+    trouble_ = succeeded ? std::nullopt : std::optional(failure_.trouble);
     if (hadTrouble == succeeded) {
-        const bool isNamed = trouble_ != SaveTrouble::Unknown;
+        const bool isNamed = trouble_ != SaveTrouble::Unknown && !failure_.error.empty();
         log(succeeded ? "the save is being written again"
                       : "cannot write the save, and will keep trying: " + troubleCause() +
-                            (isNamed ? " (" + failingFile().lastError() + ")" : ""));
+                            (isNamed ? " (" + failure_.error + ")" : ""));
     }
     return succeeded;
 }

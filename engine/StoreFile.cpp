@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -97,7 +98,7 @@ StoreFile::Hold::~Hold()
 void StoreFile::Hold::release()
 {
     if (descriptor >= 0)
-        close(descriptor);
+        ::close(descriptor);
     descriptor = -1;
 }
 
@@ -109,6 +110,7 @@ Store::Values StoreFile::load()
     std::error_code unresolved;
     const auto real = std::filesystem::canonical(path_, unresolved);
     realPath_ = unresolved ? path_ : real.string();
+    takeUpBuilt();
     refuseIfNotAFile();
     refuseIfLogWithoutSave();
     holdSave();
@@ -228,6 +230,37 @@ void StoreFile::refuseIfLogWithoutSave() const
                              "put that save back, or take the log away to begin anew");
 }
 
+// A game that was killed as it wrote its save anew may have left the new save whole under the name
+// that it was built by, before it could give it the save's: it is the latest progress. One that
+// still has a file beside it was not closed whole, and is left.
+void StoreFile::takeUpBuilt() const
+{
+    const std::string built = path_ + kBuilding;
+    std::error_code unsized;
+    if (isThere(path_) || !isThere(built) || notARegularFile(built) ||
+        std::filesystem::file_size(built, unsized) == 0 || unsized)
+        return;
+    const auto isBeside = [](const std::string& file) {
+        return std::ranges::any_of(kCompanions,
+                                   [&file](const char* end) { return isThere(file + end); });
+    };
+    if (!isBeside(path_) && !isBeside(built))
+        moveWithoutReplacing(built, path_);
+}
+
+bool StoreFile::moveWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that can't move so gives the file a second name, which can't replace either.
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (link(from.c_str(), to.c_str()) != 0)
+        return false;
+    unlink(from.c_str());
+    return true;
+}
+
 // A file that can't be opened to be held is left for SQLite to refuse, in words of its own.
 void StoreFile::holdSave()
 {
@@ -237,7 +270,7 @@ void StoreFile::holdSave()
     if (descriptor < 0)
         return;
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
+        ::close(descriptor);
         throw std::runtime_error("cannot use the save " + path_ +
                                  ": it is in use by another instance");
     }
@@ -259,6 +292,27 @@ bool StoreFile::share()
     database_.reset(database);
     isShared_ = check(opened, SQLITE_OK) && prepareWrites();
     return isShared_;
+}
+
+bool StoreFile::build(const std::set<const Store::Values::value_type*>& entries,
+                      const std::function<void()>& begun)
+{
+    realPath_ = path_;
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    database_.reset(database);
+    holdSave();
+    bool built = check(opened, SQLITE_OK) && execute("PRAGMA locking_mode = EXCLUSIVE") &&
+                 turnToWal() && execute(kCreateTable) && prepareWrites();
+    if (built) {
+        begun();
+        built = writeAll(entries) && execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    upsert_.reset();
+    database_.reset();
+    hold_.release();
+    return built && std::ranges::none_of(
+                        kCompanions, [this](const char* end) { return isThere(companion(end)); });
 }
 
 bool StoreFile::turnToWal()
@@ -388,8 +442,16 @@ bool StoreFile::isAnyFileUnwritable() const
 
 SaveTrouble StoreFile::trouble() const
 {
-    if (const auto onDisk = diskTrouble())
-        return *onDisk == DiskTrouble::Full ? SaveTrouble::DiskFull : SaveTrouble::ReadOnly;
+    if (const auto onDisk = diskTrouble()) {
+        switch (*onDisk) {
+        case DiskTrouble::Full:
+            return SaveTrouble::DiskFull;
+        case DiskTrouble::FolderReadOnly:
+            return SaveTrouble::FolderReadOnly;
+        case DiskTrouble::SaveReadOnly:
+            return SaveTrouble::ReadOnly;
+        }
+    }
     const int primary = lastResult_ & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return SaveTrouble::HeldByAnotherProgram;

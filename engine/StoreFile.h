@@ -8,7 +8,10 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,6 +22,12 @@ class StoreFile {
 public:
     // The files that SQLite may make beside the save, by the ends of their names.
     static constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+    // Beside the save, the end of the name of a save that is written anew and is not whole yet.
+    // A start that finds only such a file, closed whole, gives it the save's name.
+    static constexpr const char* kBuilding = "-anew";
+    // Gives the file at `from` the name `to`, unless something is there already, in one step, so
+    // that the file is never at neither. False, with errno EEXIST, where something is there.
+    static bool moveWithoutReplacing(const std::string& from, const std::string& to);
 
     // A file that is not `durable` never waits for the disk, which suits a simulated run.
     StoreFile(std::string path, bool durable);
@@ -44,14 +53,28 @@ public:
 
     // What the save's path names now, against the file that the game holds: one look at the path.
     // Another file, a link that leads nowhere, or the log of another save beside the path, is
-    // taken as another save.
-    enum class Whereabouts { Held, Gone, Replaced };
+    // taken as another save. Where the look can't tell, as in a folder that may not be searched
+    // now, the writes tell what the matter is.
+    enum class Whereabouts { Held, Gone, Replaced, Untold };
     Whereabouts whereabouts() const;
+    // The log or the index of a file let go of that is still there, by path and file.
+    using Leftover = std::pair<std::string, FileId>;
     // For a file that is no longer the save at its path: lets go of it without writing to it, and
-    // takes away its log and its index where it no longer is, which a save that is put there would
-    // take for its own. False while any of them is still there, as in a folder that may not be
-    // written for now: each call tries again.
-    bool letGo();
+    // gives its log and its index where it no longer is, which a save that is put there would take
+    // for its own, for the caller to take away once it has a save to put there.
+    std::vector<Leftover> letGo();
+    // Fills the empty file at the path, which the game has just made, with all of `entries`, and
+    // closes it whole: true once nothing is left beside it, as a file that is to be moved must be.
+    // It is held alone meanwhile, so that SQLite keeps the log's index in memory: an index file
+    // made on a full disk may have no room behind the pages that SQLite maps, and touching one
+    // ends the process. `begun` is called once the table is made, before the entries go in.
+    bool build(const std::set<const Store::Values::value_type*>& entries,
+               const std::function<void()>& begun);
+    // The file that the game holds, once it is open.
+    const std::optional<FileId>& held() const { return held_; }
+    // The same while it has a name anywhere, as a save that was moved away: one that was taken
+    // away for good may have its number given to another file once it is let go of.
+    std::optional<FileId> heldWhileNamed() const;
     const std::string& path() const { return path_; }
     bool isDurable() const { return durable_; }
     bool isShared() const { return isShared_; }
@@ -61,13 +84,6 @@ public:
     std::string logPath() const { return companion("-wal"); }
     // For the last call that failed.
     SaveTrouble trouble() const;
-
-    // Which file a name stands for.
-    struct FileId {
-        dev_t device = 0;
-        ino_t inode = 0;
-        bool operator==(const FileId&) const = default;
-    };
 
     // Faults of the disk, or of the files' rights, which leave the save itself sound.
     enum class DiskTrouble { Full, FolderReadOnly, SaveReadOnly };
@@ -97,6 +113,7 @@ private:
     void holdSave();
     void refuseIfNotAFile() const;
     void refuseIfLogWithoutSave() const;
+    void takeUpBuilt() const;
     const char* synchronous() const;
     bool prepareWrites();
     Store::Values readEntries();

@@ -20,6 +20,7 @@
 #include "engine/Http.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -50,6 +51,8 @@ constexpr SaveTroubleText kSaveTroubleTexts[] = {
     {SaveTrouble::HeldByAnotherProgram,
      "다른 프로그램이 저장 데이터를 사용하고 있어서 게임을 저장할 수 없습니다."},
     {SaveTrouble::ReadOnly, "저장 데이터에 쓰기가 금지되어 있어서 게임을 저장할 수 없습니다."},
+    {SaveTrouble::FolderReadOnly,
+     "저장 데이터의 폴더에 쓰기가 금지되어 있어서 게임을 저장할 수 없습니다."},
     {SaveTrouble::Unknown, "게임을 저장할 수 없습니다."},
 };
 
@@ -166,6 +169,9 @@ bool AppDelegate::onClosingUnsaved(SaveTrouble trouble)
               isAskingToClose_ = false;
               if (HelloWorld* game = HelloWorld::getInstance())
                   game->keepPlaying();
+              // What became of the save while the question was up.
+              if (!untoldWhereTheSaveIs_.empty())
+                  tellWhereTheSaveIs(std::exchange(untoldWhereTheSaveIs_, {}));
           }},
          {"QUIT_ANYWAY", Language::Trans("그래도 종료"), quitAnyway}});
     return true;
@@ -186,8 +192,10 @@ void AppDelegate::onSaveKeptElsewhere(const std::string& keptIn)
 
 void AppDelegate::tellWhereTheSaveIs(const std::string& text)
 {
-    if (isAskingToClose_)
+    if (isAskingToClose_) {
+        untoldWhereTheSaveIs_ = text; // the latest says where the progress is now
         return;
+    }
     if (const auto shown = savingBox_.lock())
         shown->removeFromParent();
     showSavingBox(Language::Trans("저장 데이터"), text, {{"MESSAGE_OK", "OK"}});

@@ -59,4 +59,6 @@ private:
     std::weak_ptr<engine::Node> savingBox_;
     bool isSavingBoxShown_ = false;
     bool isAskingToClose_ = false;
+    // Where the save is, found while the question of a close was up, for once it goes.
+    std::string untoldWhereTheSaveIs_;
 };

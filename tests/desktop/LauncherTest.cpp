@@ -854,8 +854,8 @@ TEST_F(LauncherWindowTest, ASaveTakenAwayOrReplacedInPlayEndsSayingWhereTheProgr
         if (isReplaced) {
             EXPECT_THAT(game.errors(),
                         testing::EndsWith("\nrokuzane: " + saveFile +
-                                          " is another save than this game's, and was not written "
-                                          "over; this game's progress is kept in " +
+                                          " is another file than this game's save, and was not "
+                                          "written over; this game's progress is kept in " +
                                           kept + "\n"));
             EXPECT_TRUE(readFile(saveFile) == untouched);
             EXPECT_FALSE(std::filesystem::exists(saveFile + "-wal"));

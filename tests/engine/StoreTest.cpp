@@ -31,9 +31,16 @@ namespace {
 
 class StoreTest : public testing::Test {
 protected:
+    // Puts the engine's store on the time that the test sets.
+    void setClock() const
+    {
+        store().setClock([this] { return now; });
+    }
+
     playtest::TemporaryFolder folder;
     const EngineOptions options{.dataDir = folder / "data", .simulated = false};
     const std::string saveFile = folder / "data/save.db";
+    Store::Clock::time_point now = Store::Clock::now();
 };
 
 TEST_F(StoreTest, KeepsEachValueWithItsTypeAcrossLaunches)
@@ -120,6 +127,7 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
         TinyApplication::Events events;
         {
             Engine engine(inFolder);
+            setClock();
             engine.launch(std::make_unique<TinyApplication>(events));
             store().setInt("gems", 1);
             engine.runFor(0.1);
@@ -133,7 +141,7 @@ TEST_F(StoreTest, AWriteThatFailsInPlayIsToldOnceWithItsCauseAndLosesNothing)
                 store().setInt("gems", gems);
                 store().flush();
                 engine.step(1.0f / 60);
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                now += std::chrono::milliseconds(20);
             }
             EXPECT_FALSE(engine.close()) << fault.name;
             const std::string said = testing::internal::GetCapturedStderr();
@@ -307,6 +315,7 @@ TEST_F(StoreTest, WhateverBefallsTheSaveInPlayThePlayerIsToldAndTheProgressKept)
         bool isFolderGone = false;
         {
             Engine engine(inFolder);
+            setClock();
             engine.launch(std::make_unique<TinyApplication>(events));
             store().setInt("gems", ++gems);
             engine.runFor(0.1);
@@ -318,14 +327,12 @@ TEST_F(StoreTest, WhateverBefallsTheSaveInPlayThePlayerIsToldAndTheProgressKept)
             std::error_code unsized;
             // A second and a half of play that asks for a sync in every frame.
             testing::internal::CaptureStderr();
-            const auto begun = std::chrono::steady_clock::now();
-            while (std::chrono::steady_clock::now() - begun < 1500ms) {
+            for (const auto begun = now; now - begun < 1500ms; now += 16ms) {
                 store().setInt("gems", ++gems);
                 store().flush();
                 engine.step(1.0f / 60);
                 if (events.size() == 2 && logAtFirstWord == 0)
                     logAtFirstWord = std::filesystem::file_size(log, unsized);
-                std::this_thread::sleep_for(10ms);
             }
             if (!fault.told.empty() && fault.told[0] == "saving fails 2") {
                 // Not a write in every frame, but the one as saving began to fail, and one more.
@@ -372,16 +379,17 @@ TEST_F(StoreTest, ASaveThatNoLongerTakesInItsLogIsFoundOutInPlayAndLosesNothing)
     int gems = 0;
     {
         Engine engine(options);
+        setClock();
         engine.launch(std::make_unique<TinyApplication>(events));
         store().setInt("gems", ++gems);
         engine.runFor(0.1);
         ASSERT_TRUE(setImmutable({saveFile}, true));
         testing::internal::CaptureStderr();
-        const auto frozen = std::chrono::steady_clock::now();
-        while (events.size() == 1 && std::chrono::steady_clock::now() - frozen < 8s) {
+        // The sync comes within seconds of play that asks for none, and no sooner than that.
+        for (const auto frozen = now; events.size() == 1 && now - frozen < 8s; now += 20ms) {
             store().setInt("gems", ++gems);
             engine.step(1.0f / 60);
-            std::this_thread::sleep_for(20ms);
+            EXPECT_TRUE(events.size() == 1 || now - frozen >= 4s) << (now - frozen).count();
         }
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
                     HasSubstr("cannot write the save, and will keep trying"));
@@ -631,17 +639,15 @@ TEST_F(StoreTest, ASaveTakenAwayWhileTheGameIsInTheBackgroundIsWrittenAnewThere)
     TinyApplication::Events events;
     {
         Engine engine(options);
+        setClock();
         engine.launch(std::make_unique<TinyApplication>(events));
         store().setInt("gems", 7);
         engine.runFor(0.1);
         engine.enterBackground();
         std::filesystem::remove_all(folder / "data");
-        const auto begun = std::chrono::steady_clock::now();
-        while (!std::filesystem::exists(saveFile) &&
-               std::chrono::steady_clock::now() - begun < 8s) {
+        for (const auto begun = now; !std::filesystem::exists(saveFile) && now - begun < 8s;
+             now += 50ms)
             engine.rest();
-            std::this_thread::sleep_for(50ms);
-        }
         EXPECT_TRUE(std::filesystem::exists(saveFile));
         EXPECT_THAT(events, testing::Contains("written anew"));
         // As the system ends a game in the background.
@@ -650,39 +656,201 @@ TEST_F(StoreTest, ASaveTakenAwayWhileTheGameIsInTheBackgroundIsWrittenAnewThere)
     EXPECT_EQ(Store(std::make_unique<StoreFile>(folder / "copy.db", true)).getInt("gems"), 7);
 }
 
-// Another program that puts its save at the path the moment the game's log is gone, as the game
-// writes its save anew there, finds its save as it left it: the game keeps its progress beside it.
-TEST_F(StoreTest, ASavePutInPlaceWhileTheGameWritesItsOwnAnewIsNotWrittenInto)
+// Writing the save anew where that fails for a while: nothing of the attempts is left, neither a
+// file nor a copy beside the save, and none of them is taken for another program's. They come at
+// the syncs, not in every frame, the player is told once with the cause, and then that the save is
+// written anew as soon as it is.
+TEST_F(StoreTest, ASaveWrittenAnewWhereThatFailsForAWhileLeavesNothingOfTheAttempts)
 {
     using namespace std::chrono_literals;
-    std::filesystem::create_directories(folder / "data");
-    Store store(std::make_unique<StoreFile>(saveFile, true));
-    store.share();
-    store.setInt("gems", 1);
-    ASSERT_TRUE(store.commitAndSync());
-    const std::string other = folder / "other.db";
-    Connection(other).execute("CREATE TABLE entries (key, type, value)");
-    Connection(other).execute("INSERT INTO entries VALUES ('owner', 0, 'another')");
-    const std::string untouched = readFile(other);
-
-    std::filesystem::remove(saveFile);
-    std::atomic<bool> swapped = false;
-    std::thread swapper([&] {
-        const auto begun = std::chrono::steady_clock::now();
-        while (std::filesystem::exists(saveFile + "-wal") &&
-               std::chrono::steady_clock::now() - begun < 5s) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::create_directories(folder / "disk");
+    const SmallDisk disk(folder / "disk");
+    struct Case {
+        const char* name;
+        std::string dataDir;
+        SaveTrouble trouble;
+        const char* cause;
+        std::function<bool()> begin; // false where the fault can't be had, as without root
+        std::function<void()> end;
+        std::set<std::string> left; // what is in the folder meanwhile
+    };
+    const std::string onDisk = folder / "disk/data";
+    const Case cases[] = {
+        {"a full disk",
+         onDisk,
+         SaveTrouble::DiskFull,
+         "the disk is full",
+         [&] {
+             disk.fill();
+             return disk.isMounted();
+         },
+         [&] { disk.makeRoom(); },
+         {"save.db-shm", "save.db-wal"}},
+        {"a folder that can't be written",
+         folder / "data",
+         SaveTrouble::FolderReadOnly,
+         "the folder cannot be written",
+         [&] { return setImmutable({folder / "data"}, true); },
+         [&] { setImmutable({folder / "data"}, false); },
+         {"save.db-shm", "save.db-wal"}},
+    };
+    std::vector<std::string> skipped;
+    for (const Case& fault : cases) {
+        const EngineOptions inFolder{.dataDir = fault.dataDir, .simulated = false};
+        TinyApplication::Events events;
+        int gems = 0;
+        {
+            Engine engine(inFolder);
+            setClock();
+            engine.launch(std::make_unique<TinyApplication>(events));
+            store().setInt("gems", ++gems);
+            engine.enterBackground();
+            engine.enterForeground();
+            std::filesystem::remove(fault.dataDir + "/save.db");
+            if (!fault.begin()) {
+                skipped.emplace_back(fault.name);
+                continue;
+            }
+            testing::internal::CaptureStderr();
+            // A minute of play that asks for a sync in every frame.
+            for (const auto begun = now; now - begun < 60s; now += 100ms) {
+                store().setInt("gems", ++gems);
+                store().flush();
+                engine.step(1.0f / 60);
+            }
+            EXPECT_EQ(namesIn(fault.dataDir), fault.left) << fault.name;
+            EXPECT_EQ(store().troubleCause(), fault.cause) << fault.name;
+            EXPECT_EQ(store().keptIn(), "") << fault.name;
+            // A sync that fails, and then none until the next is due.
+            now += 500ms;
+            engine.step(1.0f / 60);
+            fault.end();
+            store().setInt("gems", ++gems);
+            engine.step(1.0f / 60);
+            EXPECT_FALSE(std::filesystem::exists(fault.dataDir + "/save.db")) << fault.name;
+            now += 500ms;
+            engine.step(1.0f / 60);
+            EXPECT_EQ(namesIn(fault.dataDir),
+                      (std::set<std::string>{"save.db", "save.db-shm", "save.db-wal"}))
+                << fault.name;
+            EXPECT_EQ(store().trouble(), std::nullopt) << fault.name;
+            EXPECT_TRUE(engine.close()) << fault.name;
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(said, HasSubstr("will keep trying: " + std::string(fault.cause)))
+                << fault.name;
         }
-        std::filesystem::rename(other, saveFile);
-        swapped = true;
-    });
-    store.setInt("gems", 2);
-    const auto begun = std::chrono::steady_clock::now();
-    while (store.keptIn().empty() && std::chrono::steady_clock::now() - begun < 5s) {
-        store.commitAndSync();
-        std::this_thread::sleep_for(10ms);
+        const std::string failing = "saving fails " + std::to_string(int(fault.trouble));
+        EXPECT_EQ(events, (TinyApplication::Events{"launch", "background", "foreground", failing,
+                                                   "written anew", "background"}))
+            << fault.name;
+        const Engine engine(inFolder);
+        EXPECT_EQ(store().getInt("gems"), gems) << fault.name;
     }
-    swapper.join();
-    ASSERT_TRUE(swapped);
-    EXPECT_TRUE(readFile(saveFile) == untouched);
-    EXPECT_EQ(store.keptIn(), folder / "data/save-kept.db");
+    unsetenv("SDL_AUDIODRIVER");
+    if (!skipped.empty())
+        GTEST_SKIP() << "faults that can't be had here: " << testing::PrintToString(skipped);
+}
+
+// Whatever happens at any step of writing the save anew, the path names either nothing or the
+// whole save: a game killed at a step leaves the next start the save with all of the progress, or
+// else the log of the save that was taken away, which the start refuses to take for a new save's.
+// Another program that puts its file at the path at the very moment of the move finds it as it
+// left it, and the game keeps its progress beside it.
+TEST_F(StoreTest, ASaveWrittenAnewIsWholeOrNotThereAtEachStep)
+{
+    const std::string data = folder / "data";
+    const std::string other = folder / "other.db";
+    struct Case {
+        const char* name;
+        Store::Rewrite step;
+        bool isKilled;
+        // What the next start finds: the progress, or the log without its save.
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"a kill as it is filled", Store::Rewrite::Begun, true, false},
+        {"a kill once it is whole", Store::Rewrite::Built, true, false},
+        {"a kill once the old log is gone", Store::Rewrite::Cleared, true, true},
+        {"a kill once it is at the path", Store::Rewrite::Moved, true, true},
+        {"a kill once it is open", Store::Rewrite::Opened, true, true},
+        {"a file put at the path as it is moved there", Store::Rewrite::Cleared, false, true},
+    };
+    for (const Case& step : cases) {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        std::filesystem::remove(other);
+        Connection(other).execute("CREATE TABLE entries (key, type, value)");
+        Connection(other).execute("INSERT INTO entries VALUES ('owner', 0, 'another')");
+        const std::string untouched = readFile(other);
+        const auto writeAnew = [&] {
+            Store store(std::make_unique<StoreFile>(saveFile, true));
+            store.share();
+            store.setInt("gems", 1);
+            EXPECT_TRUE(store.commitAndSync());
+            std::filesystem::remove(saveFile);
+            store.setRewriteWatcher([&](Store::Rewrite at) {
+                // An index file made on a full disk may have no room behind its mapped pages.
+                if (at == Store::Rewrite::Begun) {
+                    EXPECT_THAT(namesIn(data), testing::Not(testing::Contains("save.db-anew-shm")));
+                }
+                if (at != step.step)
+                    return;
+                if (step.isKilled)
+                    std::raise(SIGKILL);
+                std::filesystem::rename(other, saveFile);
+            });
+            store.setInt("gems", 2);
+            EXPECT_TRUE(store.commitAndSync()) << step.name;
+            return store.takeMoves();
+        };
+        if (step.isKilled) {
+            EXPECT_EXIT(writeAnew(), testing::KilledBySignal(SIGKILL), "") << step.name;
+        } else {
+            EXPECT_EQ(writeAnew(), (std::vector<SaveMove>{
+                                       {SaveMove::Kind::KeptBeside, data + "/save-kept.db"}}));
+            EXPECT_TRUE(readFile(saveFile) == untouched);
+            EXPECT_FALSE(std::filesystem::exists(saveFile + "-wal"));
+            EXPECT_EQ(
+                Store(std::make_unique<StoreFile>(data + "/save-kept.db", true)).getInt("gems"), 2);
+            continue;
+        }
+        if (step.isKept) {
+            EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"), 2)
+                << step.name;
+            EXPECT_EQ(modeOf(saveFile), 0600U) << step.name;
+        } else {
+            EXPECT_THAT(
+                [this] { Store(std::make_unique<StoreFile>(saveFile, true)); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("may hold the latest progress")))
+                << step.name;
+        }
+    }
+}
+
+// A save that is moved away, and back while the game could not write it anew, is still the game's:
+// all of the progress goes into it, and nothing is kept beside it.
+TEST_F(StoreTest, ASaveMovedAwayAndBackWhileItCouldNotBeWrittenAnewIsStillTheGames)
+{
+    const std::string data = folder / "data";
+    std::filesystem::create_directories(data);
+    {
+        Store store(std::make_unique<StoreFile>(saveFile, true), [this] { return now; });
+        store.share();
+        store.setInt("gems", 1);
+        ASSERT_TRUE(store.commitAndSync());
+        std::filesystem::rename(saveFile, folder / "away.db");
+        if (!setImmutable({data}, true))
+            GTEST_SKIP() << "no immutable folders here";
+        store.setInt("gems", 2);
+        EXPECT_FALSE(store.commitAndSync());
+        EXPECT_EQ(store.trouble(), SaveTrouble::FolderReadOnly);
+        setImmutable({data}, false);
+        std::filesystem::rename(folder / "away.db", saveFile);
+        EXPECT_TRUE(store.commitAndSync());
+        EXPECT_EQ(store.keptIn(), "");
+        EXPECT_EQ(store.takeMoves(), (std::vector<SaveMove>{{SaveMove::Kind::WrittenAnew, {}}}));
+        EXPECT_THAT(namesIn(data), testing::ElementsAre("save.db", "save.db-shm", "save.db-wal"));
+    }
+    EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"), 2);
 }

@@ -5,11 +5,13 @@
 #include "engine/Http.h"
 #include "tests/Classes/scene/SceneTest.h"
 #include "tests/support/Connection.h"
+#include "tests/support/Immutable.h"
 #include "tests/support/WatchedActivity.h"
 #include "tools/playtest/PageServer.h"
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -258,6 +260,49 @@ TEST_F(LaunchTest, ASaveTakenAwayOrReplacedInPlayIsToldWithWhereTheProgressIs)
                                   "次のファイルにセーブします。\n\n" +
                                   game.dataDir() + "/save-kept.db"));
     EXPECT_THAT(texts(), Contains("セーブデータ").Times(1));
+}
+
+// Where the folder can't be written, the box and the question of a close name it as the cause. A
+// file put in the save's place while the question is up is told once the player plays on.
+TEST_F(LaunchTest, ASaveReplacedWhileTheQuestionOfACloseIsUpIsToldOnceItGoes)
+{
+    startAt(1, 1);
+    const auto now = std::make_shared<Store::Clock::time_point>(Store::Clock::now());
+    engine::store().setClock([now] { return *now; });
+    const std::string data = game.dataDir();
+    const std::string save = data + "/save.db";
+    const auto atTheNextSync = [this, now] {
+        engine::store().flush();
+        *now += std::chrono::milliseconds(600);
+        game.frame();
+    };
+    const std::string cause =
+        "セーブデータのフォルダーが\n書き込み禁止のため、\nゲームをセーブできません。";
+    std::filesystem::remove(save);
+    if (!setImmutable({data}, true))
+        GTEST_SKIP() << "no immutable folders here";
+    atTheNextSync();
+    EXPECT_THAT(texts(), Contains(cause + "\n\nセーブはこのまま試み続けます。\nセーブできれば、"
+                                          "ここまでの\n進み具合はすべて残ります。"));
+    game.engine().askToClose();
+    EXPECT_THAT(texts(), Contains(cause + "\n\nいま終了すると、最新の\n進み具合はセーブされません。"
+                                          "\nプレイを続ければ、\nセーブを試み続けます。"));
+
+    setImmutable({data}, false);
+    Connection(data + "/other.db").execute("CREATE TABLE entries (key, type, value)");
+    std::filesystem::rename(data + "/other.db", save);
+    atTheNextSync();
+    const std::string kept = "セーブデータがほかのファイルに\n置き換えられていたため、\n"
+                             "上書きしていません。\nこのプレイの進み具合は\n"
+                             "次のファイルにセーブします。\n\n" +
+                             data + "/save-kept.db";
+    EXPECT_THAT(texts(), testing::Not(Contains(kept)));
+    game.tap("KEEP_PLAYING");
+    EXPECT_THAT(texts(), Contains(kept).Times(1));
+    game.tap("MESSAGE_OK");
+    atTheNextSync();
+    EXPECT_THAT(texts(), testing::Not(Contains(kept)));
+    engine::store().setClock(Store::Clock::now);
 }
 
 TEST_F(LaunchTest, TheTitleSavesNothingInTheBackground)

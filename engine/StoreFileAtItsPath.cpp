@@ -1,15 +1,28 @@
 // Whether the save's path still names the file that the game holds, as a player or a program that
-// tidies the folder may take it away or put another in its place while the game runs.
+// tidies the folder may take it away or put another in its place while the game runs, and the
+// letting go of a file that no longer does.
 #include "engine/Links.h"
 #include "engine/StoreFile.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 namespace engine {
+namespace {
+
+std::optional<FileId> idOf(const std::string& path, bool followsLinks)
+{
+    struct stat status {};
+    if ((followsLinks ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0)
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
+} // namespace
 
 StoreFile::Whereabouts StoreFile::whereabouts() const
 {
@@ -18,9 +31,10 @@ StoreFile::Whereabouts StoreFile::whereabouts() const
         const bool isHeld = !held_ || *held_ == FileId{status.st_dev, status.st_ino};
         return isHeld ? Whereabouts::Held : Whereabouts::Replaced;
     }
-    // As in a folder that may not be searched now, where the writes tell what the matter is.
-    if (!held_ || (errno != ENOENT && errno != ENOTDIR))
-        return Whereabouts::Held;
+    if (!held_)
+        return Whereabouts::Held; // not made yet
+    if (errno != ENOENT && errno != ENOTDIR)
+        return Whereabouts::Untold;
     // A save written anew at the path would take a log that is there for its own.
     if (isThere(path_) || isAStrangersCompanionAt(path_))
         return Whereabouts::Replaced;
@@ -30,51 +44,46 @@ StoreFile::Whereabouts StoreFile::whereabouts() const
 bool StoreFile::isAStrangersCompanionAt(const std::string& path) const
 {
     for (std::size_t i = 0; i < kOpenCompanions.size(); ++i) {
-        struct stat status {};
-        if (lstat((path + kOpenCompanions[i]).c_str(), &status) != 0)
-            continue;
-        const bool isOurs = path == realPath_ && companionIds_[i] &&
-                            *companionIds_[i] == FileId{status.st_dev, status.st_ino};
-        if (!isOurs)
+        const auto found = idOf(path + kOpenCompanions[i], false);
+        const bool isOurs = path == realPath_ && companionIds_[i] && found == companionIds_[i];
+        if (found && !isOurs)
             return true;
     }
     return false;
 }
 
-bool StoreFile::letGo()
+std::optional<FileId> StoreFile::heldWhileNamed() const
+{
+    struct stat status {};
+    const bool isNamed = fstat(hold_.descriptor, &status) == 0 && status.st_nlink > 0;
+    return isNamed ? held_ : std::nullopt;
+}
+
+std::vector<StoreFile::Leftover> StoreFile::letGo()
 {
     if (database_)
         sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     upsert_.reset();
     database_.reset();
     hold_.release();
+    std::vector<Leftover> left;
     // A file that is still where the link led keeps its own.
-    struct stat status {};
-    if (held_ && stat(realPath_.c_str(), &status) == 0 &&
-        *held_ == FileId{status.st_dev, status.st_ino})
-        return true;
-    // One that can't be taken away yet is still known for the game's own.
-    bool allGone = true;
+    if (held_ && idOf(realPath_, true) == held_)
+        return left;
     for (std::size_t i = 0; i < kOpenCompanions.size(); ++i) {
         const std::string path = companion(kOpenCompanions[i]);
-        std::error_code unremoved;
-        if (companionIds_[i] && lstat(path.c_str(), &status) == 0 &&
-            *companionIds_[i] == FileId{status.st_dev, status.st_ino} &&
-            !std::filesystem::remove(path, unremoved)) {
-            allGone = false;
-            continue;
-        }
+        if (companionIds_[i] && idOf(path, false) == companionIds_[i])
+            left.emplace_back(path, *companionIds_[i]);
         companionIds_[i].reset();
     }
-    return allGone;
+    return left;
 }
 
 void StoreFile::noteCompanions()
 {
     for (std::size_t i = 0; i < kOpenCompanions.size(); ++i) {
-        struct stat status {};
-        if (lstat(companion(kOpenCompanions[i]).c_str(), &status) == 0)
-            companionIds_[i] = FileId{status.st_dev, status.st_ino};
+        if (const auto found = idOf(companion(kOpenCompanions[i]), false))
+            companionIds_[i] = found;
     }
 }
 
