@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -104,13 +105,15 @@ void StoreFile::Hold::release()
 
 StoreFile::StoreFile(std::string path, bool durable) : path_(std::move(path)), durable_(durable) {}
 
-Store::Values StoreFile::load()
+Store::Values StoreFile::load(IfMissing ifMissing)
 {
+    ifMissing_ = ifMissing;
     // SQLite keeps the log and the index beside the file that a link leads to.
     std::error_code unresolved;
     const auto real = std::filesystem::canonical(path_, unresolved);
     realPath_ = unresolved ? path_ : real.string();
-    takeUpBuilt();
+    if (ifMissing == IfMissing::Make)
+        takeUpBuilt(); // as a start finds the folder
     refuseIfNotAFile();
     refuseIfLogWithoutSave();
     holdSave();
@@ -125,6 +128,8 @@ Store::Values StoreFile::load()
     // make them as it always does, which proves that the disk has room for them.
     isShared_ = made.size() == kCompanions.size();
     isNewFile_ = !isThere(path_);
+    if (isNewFile_ && ifMissing == IfMissing::Refuse)
+        refuse("it is no longer there");
     if (isNewFile_) {
         made.push_back(path_);
         // SQLite gives the files that it makes beside the save the save's own mode.
@@ -149,7 +154,9 @@ Store::Values StoreFile::load()
 Store::Values StoreFile::open()
 {
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open(path_.c_str(), &database);
+    const int making = ifMissing_ == IfMissing::Make ? SQLITE_OPEN_CREATE : 0;
+    const int opened =
+        sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE | making, nullptr);
     database_.reset(database);
     if (!check(opened, SQLITE_OK))
         refuseFailure();
@@ -230,22 +237,57 @@ void StoreFile::refuseIfLogWithoutSave() const
                              "put that save back, or take the log away to begin anew");
 }
 
-// A game that was killed as it wrote its save anew may have left the new save whole under the name
-// that it was built by, before it could give it the save's: it is the latest progress. One that
-// still has a file beside it was not closed whole, and is left.
+// A game that was killed as it wrote its save anew may have left the new save whole under a name
+// that it was built by, before it could give it the save's: it is the latest progress, newer than
+// the log and the index of the save that was gone, which go first. One that still has a file
+// beside it was not closed whole, and is left. Where two are whole, either may be another
+// program's, so the player chooses.
 void StoreFile::takeUpBuilt() const
 {
-    const std::string built = path_ + kBuilding;
-    std::error_code unsized;
-    if (isThere(path_) || !isThere(built) || notARegularFile(built) ||
-        std::filesystem::file_size(built, unsized) == 0 || unsized)
+    if (isThere(path_))
         return;
-    const auto isBeside = [](const std::string& file) {
-        return std::ranges::any_of(kCompanions,
-                                   [&file](const char* end) { return isThere(file + end); });
+    const std::filesystem::path save(path_);
+    const std::string name = save.filename().string();
+    // save.db-anew, or save.db-2-anew and on, as a name was taken.
+    const auto isBuiltHere = [&name](std::string_view file) {
+        const std::string_view ending = kBuilding;
+        if (!file.starts_with(name) || !file.ends_with(ending) ||
+            file.size() < name.size() + ending.size())
+            return false;
+        const std::string_view number =
+            file.substr(name.size(), file.size() - name.size() - ending.size());
+        return number.empty() || (number.size() > 1 && number[0] == '-' &&
+                                  std::ranges::all_of(number.substr(1), [](unsigned char letter) {
+                                      return std::isdigit(letter);
+                                  }));
     };
-    if (!isBeside(path_) && !isBeside(built))
-        moveWithoutReplacing(built, path_);
+    const auto isWhole = [](const std::filesystem::path& file) {
+        std::error_code unsized;
+        const auto size = std::filesystem::file_size(file, unsized);
+        return !notARegularFile(file) && !unsized && size > 0 &&
+               std::ranges::none_of(
+                   kCompanions, [&file](const char* end) { return isThere(file.string() + end); });
+    };
+    std::vector<std::string> whole;
+    std::error_code unlisted;
+    for (const auto& entry : std::filesystem::directory_iterator(folder(), unlisted)) {
+        if (isBuiltHere(entry.path().filename().string()) && isWhole(entry.path()))
+            whole.push_back(entry.path().string());
+    }
+    if (whole.size() > 1) {
+        std::ranges::sort(whole);
+        throw std::runtime_error("cannot begin a new save at " + path_ + ": " + whole.front() +
+                                 " and " + whole.back() +
+                                 " may each hold the latest progress of the save that was there; "
+                                 "put the one to play in its place");
+    }
+    if (whole.empty())
+        return;
+    for (const char* end : kCompanions) {
+        std::error_code ignored;
+        std::filesystem::remove(path_ + end, ignored);
+    }
+    moveWithoutReplacing(whole.front(), path_);
 }
 
 bool StoreFile::moveWithoutReplacing(const std::string& from, const std::string& to)

@@ -35,7 +35,10 @@ public:
     // Opens the file, or creates it. Throws std::runtime_error when it can't be read or written,
     // and then leaves it as it was, or takes away what it made. The message says whether the
     // disk is full, or the folder or the file can't be written, or the file may not be read.
-    Store::Values load();
+    // A file that the game has just given its name is only opened: should another program take
+    // it away meanwhile, a file made in its place would be taken for that program's.
+    enum class IfMissing { Make, Refuse };
+    Store::Values load(IfMissing ifMissing = IfMissing::Make);
 
     // Lets other programs read the save while the game plays, and its close fold the log into the
     // save. Until then the save, its log and its index are only read, so that a start that fails
@@ -143,6 +146,7 @@ private:
 
     std::string path_;
     std::string realPath_;
+    IfMissing ifMissing_ = IfMissing::Make;
     bool durable_;
     std::string lastError_;
     int lastResult_ = 0;

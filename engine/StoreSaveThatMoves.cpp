@@ -190,7 +190,7 @@ bool Store::reopen(WaitingToWriteAnew& waiting)
     for (const auto& entry : values_)
         all.insert(&entry);
     try {
-        file->load();
+        file->load(StoreFile::IfMissing::Refuse);
         // Another program that put its file there the moment after is found at the next sync.
         if (file->held() != waiting.wasHeld) {
             waiting.leftovers = file->letGo();

@@ -770,7 +770,7 @@ TEST_F(StoreTest, ASaveWrittenAnewIsWholeOrNotThereAtEachStep)
     };
     const Case cases[] = {
         {"a kill as it is filled", Store::Rewrite::Begun, true, false},
-        {"a kill once it is whole", Store::Rewrite::Built, true, false},
+        {"a kill once it is whole", Store::Rewrite::Built, true, true},
         {"a kill once the old log is gone", Store::Rewrite::Cleared, true, true},
         {"a kill once it is at the path", Store::Rewrite::Moved, true, true},
         {"a kill once it is open", Store::Rewrite::Opened, true, true},
@@ -825,6 +825,76 @@ TEST_F(StoreTest, ASaveWrittenAnewIsWholeOrNotThereAtEachStep)
                 ThrowsMessage<std::runtime_error>(HasSubstr("may hold the latest progress")))
                 << step.name;
         }
+    }
+}
+
+// Another program that takes the new save away the moment after it is moved to the path has the
+// game write it anew there, where the game made an empty file at the path and took it for
+// another's.
+TEST_F(StoreTest, ASaveTakenAwayOnceItIsMovedToThePathIsWrittenAnewThere)
+{
+    std::filesystem::create_directories(folder / "data");
+    auto store = std::make_optional<Store>(std::make_unique<StoreFile>(saveFile, true),
+                                           [this] { return now; });
+    store->share();
+    store->setInt("gems", 1);
+    ASSERT_TRUE(store->commitAndSync());
+    std::filesystem::remove(saveFile);
+    bool isTakenAway = false;
+    store->setRewriteWatcher([&](Store::Rewrite at) {
+        // Moved away, not removed, so that no file made at the path meanwhile gets its number.
+        if (at == Store::Rewrite::Moved && !std::exchange(isTakenAway, true))
+            std::filesystem::rename(saveFile, folder / "taken.db");
+    });
+    store->setInt("gems", 2);
+    store->commitAndSync();
+    now += std::chrono::seconds(1);
+    EXPECT_TRUE(store->commitAndSync());
+    EXPECT_EQ(store->takeMoves(), (std::vector<SaveMove>{{SaveMove::Kind::WrittenAnew, {}}}));
+    EXPECT_EQ(store->keptIn(), "");
+    store.reset();
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/save-kept.db"));
+    EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"), 2);
+}
+
+// A game killed as it moves its new save into place leaves it under the name that it was built
+// by; where another whole save stands by such a name too, either may be another program's, and
+// the start leaves the choice to the player, where it played the one of the first name.
+TEST_F(StoreTest, AStartTakesUpTheOneSaveLeftWholeOnTheWayToThePathAndNoneOfTwo)
+{
+    const std::string data = folder / "data";
+    const std::string planted = saveFile + "-anew";
+    for (const bool isOtherThere : {false, true}) {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        EXPECT_EXIT(
+            {
+                Store store(std::make_unique<StoreFile>(saveFile, true));
+                store.share();
+                store.setInt("gems", 1);
+                store.commitAndSync();
+                if (isOtherThere) {
+                    Connection(planted).execute("CREATE TABLE entries (key, type, value)");
+                    Connection(planted).execute("INSERT INTO entries VALUES ('owner', 0, 'x')");
+                }
+                std::filesystem::remove(saveFile);
+                store.setRewriteWatcher([](Store::Rewrite at) {
+                    if (at == Store::Rewrite::Cleared)
+                        std::raise(SIGKILL);
+                });
+                store.setInt("gems", 2);
+                store.commitAndSync();
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        if (!isOtherThere) {
+            EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"), 2);
+            continue;
+        }
+        EXPECT_THAT(
+            [this] { Store(std::make_unique<StoreFile>(saveFile, true)); },
+            ThrowsMessage<std::runtime_error>(HasSubstr(saveFile + "-2-anew and " + planted +
+                                                        " may each hold the latest progress")));
+        EXPECT_FALSE(std::filesystem::exists(saveFile));
     }
 }
 
