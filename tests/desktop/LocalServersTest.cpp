@@ -508,8 +508,12 @@ TEST_F(LocalServersTest, CouponsAreAnsweredInCipherWithTheStampSent)
     EXPECT_EQ(redeem("NOSUCHCODE"), R"({"_received":0})");
 }
 
+// The servers' time stands still until the test moves it on past the time to ask: until then a
+// server that kept the others waiting behind the slow callers would never answer them, and once it
+// has passed, the slow ones are let go. A stop cuts every caller at once, though none is late.
 TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
 {
+    restart(setTime);
     const std::string address = origin();
     SlowClient first(address);
     SlowClient second(address);
@@ -521,17 +525,16 @@ TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
                                 " HTTP/1.1\r\nContent-Length: 99\r\n\r\n_d");
     }
     std::this_thread::sleep_for(500ms); // not needed for the outcome, only to have them begun
-    const auto asked = Clock::now();
     EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1");
-    EXPECT_LT(Clock::now() - asked, 10s);
-    EXPECT_LT(first.cutAfter().value_or(1h), 20s);
+    setTicks += Clock::duration(6s).count();
+    EXPECT_TRUE(first.cutAfter().has_value());
+    EXPECT_TRUE(second.cutAfter().has_value());
 
     SlowClient third(address);
-    std::this_thread::sleep_for(500ms);
-    const auto stopped = Clock::now();
-    servers.reset();
-    EXPECT_LT(Clock::now() - stopped, 10s);
-    EXPECT_LT(third.cutAfter().value_or(1h), 20s);
+    std::this_thread::sleep_for(500ms); // not needed for the outcome, only to have it begun
+    std::future<void> stopped = std::async(std::launch::async, [this] { servers.reset(); });
+    EXPECT_EQ(stopped.wait_for(30s), std::future_status::ready); // as long as the game waits
+    EXPECT_TRUE(third.cutAfter().has_value());
 }
 
 // On servers whose time stands still, where none of them is ever let go for taking too long: a
