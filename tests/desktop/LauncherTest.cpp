@@ -55,10 +55,15 @@ protected:
         return Process(
             asUser +
             Words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                  "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path(),
+                  "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path(), kNoSessionBus,
                   "LSAN_OPTIONS=print_suppressions=0:suppressions=" + home / "known-leaks"} +
             environment + Words{program} + options);
     }
+    // Where no session bus is named, as on this machine, SDL has D-Bus start one on the display,
+    // in a child forked from the game's threads. Under the address sanitizer that child may hang
+    // for good on a lock that another thread held at the fork, and the game with it, before its
+    // window opens. A player's desktop names its bus; here it is one that is never there.
+    static constexpr char kNoSessionBus[] = "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent";
 
     // Root may read and write any file, so a test that runs as root plays as nobody, in a data
     // folder handed over to him.

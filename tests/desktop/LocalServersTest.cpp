@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "tests/support/Files.h"
 #include "tests/support/SmallDisk.h"
+#include "tools/playtest/Process.h"
 #include "tools/playtest/TemporaryFolder.h"
 
 #include <arpa/inet.h>
@@ -26,6 +27,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -164,8 +166,8 @@ private:
 };
 
 // A caller that sends `head`, then `piece` again and again until the server answers or hangs up,
-// and gives the status of the answer: "cut" when there is none. It gives up after some megabytes
-// or a few seconds, and says "no answer".
+// and gives the status of the answer: "cut" when there is none. It stops sending after some
+// megabytes, and gives up waiting as the game does, after half a minute, saying "no answer".
 std::string flood(const std::string& address, const std::string& head, const std::string& piece)
 {
     constexpr std::size_t kMostSent = 8U << 20;
@@ -174,7 +176,7 @@ std::string flood(const std::string& address, const std::string& head, const std
     std::string_view unsent = head;
     std::size_t sent = 0;
     pollfd ready{.fd = connection.socket(), .events = POLLIN | POLLOUT, .revents = 0};
-    while (Clock::now() - start < 5s && poll(&ready, 1, 100) >= 0 &&
+    while (Clock::now() - start < 30s && poll(&ready, 1, 100) >= 0 &&
            !(ready.revents & (POLLIN | POLLERR | POLLHUP))) {
         if (sent >= kMostSent)
             ready.events = POLLIN;
@@ -307,6 +309,32 @@ protected:
     // A time that stands still, for the servers: no caller is ever late.
     static Clock::time_point stillTime() { return {}; }
 
+    // A time for the servers that moves only when the test moves it on, and counts their looks.
+    static Clock::time_point setTime()
+    {
+        ++looks;
+        return Clock::time_point(Clock::duration(setTicks));
+    }
+    // Until `answer` is ready, moves the servers' time on a step at a time, each once they have
+    // looked at it often enough to have gone once round their loop with it: however slow the
+    // machine, they never see more of it pass than a step for each time round. Gives the answer,
+    // and the time that passed for the servers.
+    static std::pair<std::string, Clock::duration>
+    answeredOnSetTime(std::future<std::string>& answer, Clock::duration step)
+    {
+        Clock::duration passed{};
+        for (int looked = looks; answer.wait_for(1ms) != std::future_status::ready;) {
+            if (looks >= looked + 3 && passed < 20s) {
+                setTicks += step.count();
+                passed += step;
+                looked = looks;
+            }
+        }
+        return {answer.get(), passed};
+    }
+    static inline std::atomic<Clock::rep> setTicks = 0;
+    static inline std::atomic<int> looks = 0;
+
     // The body of a good answer, otherwise the status.
     static std::string outcome(const httplib::Result& result)
     {
@@ -362,7 +390,6 @@ protected:
         const std::string address = origin();
         std::vector<std::string> answers(floods.size() * kCallers);
         std::vector<std::thread> callers;
-        const auto start = Clock::now();
         for (std::size_t index = 0; index < answers.size(); ++index) {
             const Flood& sent = floods[index / kCallers];
             callers.emplace_back(
@@ -370,12 +397,11 @@ protected:
         }
         for (std::thread& caller : callers)
             caller.join();
-        // Every one of them is refused as soon as it shows what it is.
-        EXPECT_LT(Clock::now() - start, 3s);
+        // Every one of them is refused for what it shows, on servers whose time stands still, so
+        // that none is cut for being late.
         for (std::size_t index = 0; index < answers.size(); ++index)
             EXPECT_EQ(answers[index], floods[index / kCallers].answer)
                 << floods[index / kCallers].name;
-        std::this_thread::sleep_for(200ms); // for the servers to let the last ones go
     }
 
     playtest::TemporaryFolder folder;
@@ -482,8 +508,12 @@ TEST_F(LocalServersTest, CouponsAreAnsweredInCipherWithTheStampSent)
     EXPECT_EQ(redeem("NOSUCHCODE"), R"({"_received":0})");
 }
 
+// The servers' time stands still until the test moves it on past the time to ask: until then a
+// server that kept the others waiting behind the slow callers would never answer them, and once it
+// has passed, the slow ones are let go. A stop cuts every caller at once, though none is late.
 TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
 {
+    restart(setTime);
     const std::string address = origin();
     SlowClient first(address);
     SlowClient second(address);
@@ -495,21 +525,23 @@ TEST_F(LocalServersTest, ASlowCallerHoldsUpNeitherTheOthersNorTheEnd)
                                 " HTTP/1.1\r\nContent-Length: 99\r\n\r\n_d");
     }
     std::this_thread::sleep_for(500ms); // not needed for the outcome, only to have them begun
-    const auto asked = Clock::now();
     EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1");
-    EXPECT_LT(Clock::now() - asked, 10s);
-    EXPECT_LT(first.cutAfter().value_or(1h), 20s);
+    setTicks += Clock::duration(6s).count();
+    EXPECT_TRUE(first.cutAfter().has_value());
+    EXPECT_TRUE(second.cutAfter().has_value());
 
     SlowClient third(address);
-    std::this_thread::sleep_for(500ms);
-    const auto stopped = Clock::now();
-    servers.reset();
-    EXPECT_LT(Clock::now() - stopped, 10s);
-    EXPECT_LT(third.cutAfter().value_or(1h), 20s);
+    std::this_thread::sleep_for(500ms); // not needed for the outcome, only to have it begun
+    std::future<void> stopped = std::async(std::launch::async, [this] { servers.reset(); });
+    EXPECT_EQ(stopped.wait_for(30s), std::future_status::ready); // as long as the game waits
+    EXPECT_TRUE(third.cutAfter().has_value());
 }
 
+// On servers whose time stands still, where none of them is ever let go for taking too long: a
+// server that kept the game waiting behind them would never answer it.
 TEST_F(LocalServersTest, NoNumberOfSilentCallersHoldsUpAnother)
 {
+    restart(stillTime);
     // Half of them say nothing, the other half stop in the middle of their heads.
     const std::string address = origin();
     std::vector<std::unique_ptr<Connection>> silent;
@@ -519,15 +551,17 @@ TEST_F(LocalServersTest, NoNumberOfSilentCallersHoldsUpAnother)
             silent.back()->send("GET " + keyed("/google_game/couponnew/1.0.0") +
                                 " HTTP/1.1\r\nX-Half: ");
     }
-    const auto asked = Clock::now();
     EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1");
-    EXPECT_LT(Clock::now() - asked, 3s);
     const auto isOpen = [](const auto& connection) { return connection->drain(); };
     EXPECT_LE(std::ranges::count_if(silent, isOpen), 128);
 }
 
+// The servers' time moves on only as the test moves it, in steps of ten milliseconds: the game's
+// save is answered before its own time to ask runs out, five seconds, and so before that of those
+// who came before it, which would have made room for it.
 TEST_F(LocalServersTest, NoCallerStillSendingItsBodyHoldsUpAnother)
 {
+    restart(setTime);
     // Every one has sent a whole head, and some a good part of the body too.
     const std::string address = origin();
     const std::string head =
@@ -540,10 +574,12 @@ TEST_F(LocalServersTest, NoCallerStillSendingItsBodyHoldsUpAnother)
         if (count % 8 == 0)
             ::send(sending.back()->socket(), part.data(), part.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
-    std::this_thread::sleep_for(200ms); // only to have them begun
-    const auto asked = Clock::now();
-    EXPECT_EQ(save("p", std::string(900000, '7')), R"({"_success":true,"_savever":1})");
-    EXPECT_LT(Clock::now() - asked, 3s);
+    std::this_thread::sleep_for(200ms); // not needed for the outcome, only to have them begun
+    std::future<std::string> answer =
+        std::async(std::launch::async, [] { return save("p", std::string(900000, '7')); });
+    const auto [said, passed] = answeredOnSetTime(answer, 10ms);
+    EXPECT_EQ(said, R"({"_success":true,"_savever":1})");
+    EXPECT_LT(passed, 5s);
     const auto isOpen = [](const auto& connection) { return connection->drain(); };
     EXPECT_LE(std::ranges::count_if(sending, isOpen), 128);
 }
@@ -611,6 +647,7 @@ TEST_F(LocalServersTest, LargeAnswersKeepNoMoreMemoryTheMoreOfThemThereAre)
 
 TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned)
 {
+    restart(stillTime);
     const long before = megabytes("VmRSS");
     const long peakBefore = megabytes("VmHWM");
     expectAnswers({
@@ -629,7 +666,9 @@ TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned
          "a:b\r\n", "400"},
     });
     EXPECT_LT(megabytes("VmHWM"), std::max(peakBefore, before) + 20);
-    EXPECT_LT(megabytes("VmRSS"), before + 4);
+    // Once the servers have let the last of them go.
+    EXPECT_TRUE(playtest::eventually([&] { return megabytes("VmRSS") < before + 4; }))
+        << megabytes("VmRSS") << " MB against " << before << " MB before";
 
     // A head near its bounds is answered.
     EXPECT_EQ(
@@ -639,6 +678,7 @@ TEST_F(LocalServersTest, AHeadThatOutgrowsItsBoundsIsRefusedAndItsMemoryReturned
 
 TEST_F(LocalServersTest, ABodyWithoutAPlainLengthIsRefused)
 {
+    restart(stillTime);
     const long peakBefore = std::max(megabytes("VmHWM"), megabytes("VmRSS"));
     const auto posted = [](const char* header) {
         return "POST " + keyed(kSave) + " HTTP/1.1\r\n" + header + "\r\n\r\n";
@@ -658,6 +698,7 @@ TEST_F(LocalServersTest, ABodyWithoutAPlainLengthIsRefused)
 
 TEST_F(LocalServersTest, OnlyACallerWhoKnowsTheLaunchsKeyIsHeard)
 {
+    restart(stillTime);
     const std::string address = Settings::current().gameServer;
     EXPECT_THAT(address, MatchesRegex(R"(http://127\.0\.0\.1:[0-9]+/[0-9a-f]{64})"));
     const std::string key = keyed("").substr(1);
@@ -706,9 +747,12 @@ TEST_F(LocalServersTest, AStrangerIsLetGoOnceRefused)
 
 // Others fill every connection with whole requests, refilled as soon as they are answered, with
 // large saves, and with request lines that they have begun and never end, while the game saves
-// and asks: each of the game's requests is answered in time, and the others cost no memory.
+// and asks: each of the game's requests is answered, and the others cost no memory. The servers'
+// time stands still, so that none of them is let go for taking too long: a server that kept the
+// game's requests out until then would never answer them.
 TEST_F(LocalServersTest, StrangersHoldingEveryConnectionKeepOutNoneOfTheGamesRequests)
 {
+    restart(stillTime);
     save("big", std::string(900000, 'b'));
     const long before = keptMegabytes();
     long peak = before;
@@ -727,11 +771,9 @@ TEST_F(LocalServersTest, StrangersHoldingEveryConnectionKeepOutNoneOfTheGamesReq
     strangers.emplace_back(crowd, 300, std::ref(done));
     std::this_thread::sleep_for(300ms); // for the strangers to crowd in
     for (int round = 0; round < 5; ++round) {
-        const auto asked = Clock::now();
         EXPECT_THAT(save("p", std::string(100000, '7')), HasSubstr(R"("_success":true)"))
             << "round " << round;
         EXPECT_EQ(get("/google_game/couponnew/1.0.0"), "1") << "round " << round;
-        EXPECT_LT(Clock::now() - asked, 3s);
     }
     done = true;
     strangers.clear();

@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace playtest {
@@ -83,13 +85,30 @@ void VirtualDisplay::manageWindows()
 {
     windowManager_ = std::make_unique<Process>(
         std::vector<std::string>{"env", variable_, "openbox", "--sm-disable"});
-    // It says so on the root window once it manages.
-    const auto says = [this] {
-        Process look({"env", variable_, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+    // It says on the root window that it manages as soon as it has claimed the screen, but a
+    // window that asks to be shown while it starts up waits until something else happens on the
+    // display, as a game does that opens its window then: for ever, here. So it is asked for one
+    // desktop more, again until it has it, which it does only once it hears what windows ask, and
+    // then for as many as before.
+    const auto desktops = [this] {
+        Process look({"env", variable_, "xprop", "-root", "_NET_NUMBER_OF_DESKTOPS"});
         look.wait();
-        return look.output().find("window id") != std::string::npos;
+        const std::string said = look.output();
+        const auto equals = said.find(" = ");
+        return equals == std::string::npos ? 0 : std::atoi(said.c_str() + equals + 3);
     };
-    if (!eventually([&] { return says() || windowManager_->hasEnded(); }) || !says())
+    const auto hasDone = [&](int count) {
+        return eventually(
+                   [&] {
+                       xdotool({"set_num_desktops", std::to_string(count)});
+                       return desktops() == count || windowManager_->hasEnded();
+                   },
+                   std::chrono::milliseconds(100)) &&
+               !windowManager_->hasEnded();
+    };
+    int before = 0;
+    eventually([&] { return (before = desktops()) > 0 || windowManager_->hasEnded(); });
+    if (before == 0 || !hasDone(before + 1) || !hasDone(before))
         throw std::runtime_error("openbox did not start: " + windowManager_->errors());
 }
 

@@ -376,6 +376,9 @@ bool runWindow(const Setup& given, const std::string& pathName, int rounds)
     const auto started = std::chrono::steady_clock::now();
     const auto play = [&](Trial& trial) {
         setenv("DISPLAY", display.variable().substr(display.variable().find('=') + 1).c_str(), 1);
+        // Or where none is named, SDL has D-Bus fork a child from the game's threads to start
+        // one, which under the address sanitizer may hang for good on a lock held at the fork.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
         if (path.graphicsDevice)
             playtest::seeAGraphicsDevice();
         Window window(std::string(kTitle), EngineOptions{}.screenSize, Redraw::Changes,
