@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -77,6 +78,36 @@ std::optional<std::string> companionNotAFile(const std::string& path)
                        : S_ISREG(status.st_mode) ? "a hard link"
                                                  : "not a regular file";
     return std::filesystem::path(path).filename().string() + " beside it is " + what;
+}
+
+// A log that is there and holds more than its header, which is all that a log without writes has.
+bool holdsWrites(const std::string& log)
+{
+    constexpr std::uintmax_t kHeaderBytes = 32;
+    std::error_code absent;
+    return std::filesystem::file_size(log, absent) > kHeaderBytes && !absent;
+}
+
+// A save that the game built and closed whole: a file of the player's own, of one name, that
+// begins as a database does, with nothing beside it. Anything else by such a name is left alone.
+bool isBuiltWhole(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+        status.st_uid != geteuid() || status.st_size == 0)
+        return false;
+    constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::array<char, kHeader.size()> header{};
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool isDatabase =
+        descriptor >= 0 &&
+        read(descriptor, header.data(), header.size()) == ssize_t(header.size()) &&
+        std::string_view(header.data(), header.size()) == kHeader;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return isDatabase && std::ranges::none_of(StoreFile::kCompanions, [&file](const char* end) {
+               return isThere(file.string() + end);
+           });
 }
 
 } // namespace
@@ -226,10 +257,7 @@ void StoreFile::refuseIfNotAFile() const
 // it away, as it does a log beside an empty file.
 void StoreFile::refuseIfLogWithoutSave() const
 {
-    constexpr std::uintmax_t kHeaderBytes = 32; // of a log that holds no writes yet
-    std::error_code absent;
-    if (isThere(path_) || std::filesystem::file_size(companion("-wal"), absent) <= kHeaderBytes ||
-        absent)
+    if (isThere(path_) || !holdsWrites(companion("-wal")))
         return;
     throw std::runtime_error("cannot begin a new save at " + path_ + ": " +
                              std::filesystem::path(companion("-wal")).filename().string() +
@@ -237,17 +265,16 @@ void StoreFile::refuseIfLogWithoutSave() const
                              "put that save back, or take the log away to begin anew");
 }
 
-// A game that was killed as it wrote its save anew may have left the new save whole under a name
-// that it was built by, before it could give it the save's: it is the latest progress, newer than
-// the log and the index of the save that was gone, which go first. One that still has a file
-// beside it was not closed whole, and is left. Where two are whole, either may be another
-// program's, so the player chooses.
+// A game that was killed as it wrote its save anew, once the log of the save that was gone was
+// taken away, may have left the new save whole under a name that it was built by: it is the latest
+// progress. Where that log is still there, the start refuses on it, as it may be newer than a file
+// that another program left by such a name. Where two are whole, either may be another program's,
+// so the player chooses.
 void StoreFile::takeUpBuilt() const
 {
-    if (isThere(path_))
+    if (isThere(path_) || holdsWrites(companion("-wal")) || isThere(companion("-journal")))
         return;
-    const std::filesystem::path save(path_);
-    const std::string name = save.filename().string();
+    const std::string name = std::filesystem::path(path_).filename().string();
     // save.db-anew, or save.db-2-anew and on, as a name was taken.
     const auto isBuiltHere = [&name](std::string_view file) {
         const std::string_view ending = kBuilding;
@@ -261,17 +288,10 @@ void StoreFile::takeUpBuilt() const
                                       return std::isdigit(letter);
                                   }));
     };
-    const auto isWhole = [](const std::filesystem::path& file) {
-        std::error_code unsized;
-        const auto size = std::filesystem::file_size(file, unsized);
-        return !notARegularFile(file) && !unsized && size > 0 &&
-               std::ranges::none_of(
-                   kCompanions, [&file](const char* end) { return isThere(file.string() + end); });
-    };
     std::vector<std::string> whole;
     std::error_code unlisted;
     for (const auto& entry : std::filesystem::directory_iterator(folder(), unlisted)) {
-        if (isBuiltHere(entry.path().filename().string()) && isWhole(entry.path()))
+        if (isBuiltHere(entry.path().filename().string()) && isBuiltWhole(entry.path()))
             whole.push_back(entry.path().string());
     }
     if (whole.size() > 1) {
@@ -283,9 +303,11 @@ void StoreFile::takeUpBuilt() const
     }
     if (whole.empty())
         return;
-    for (const char* end : kCompanions) {
-        std::error_code ignored;
-        std::filesystem::remove(path_ + end, ignored);
+    // What is left beside the path holds nothing: an index, or a log with no writes.
+    for (const char* end : {"-wal", "-shm"}) {
+        std::error_code unremoved;
+        if (!std::filesystem::remove(companion(end), unremoved) && unremoved)
+            return;
     }
     moveWithoutReplacing(whole.front(), path_);
 }

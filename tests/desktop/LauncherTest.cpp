@@ -282,6 +282,12 @@ TEST_F(LauncherTest, AStartWithoutADisplayLeavesTheDataFolderAsItFoundIt)
     EXPECT_EQ(namesIn(dataDir), names);
     EXPECT_TRUE(readFile(saveFile) == save);
     EXPECT_EQ(readFile(dataDir + "/player-id"), id);
+
+    // A save left whole under the name that it was built by, as by a game killed as it wrote its
+    // save anew, is taken up, and kept by a start that fails.
+    std::filesystem::rename(saveFile, saveFile + "-anew");
+    expectRefusal({}, "no display");
+    EXPECT_TRUE(readFile(saveFile) == save);
 }
 
 // A save, a log or an index that is no file, a log or an index that is another file's too, and a

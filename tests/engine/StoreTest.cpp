@@ -770,7 +770,7 @@ TEST_F(StoreTest, ASaveWrittenAnewIsWholeOrNotThereAtEachStep)
     };
     const Case cases[] = {
         {"a kill as it is filled", Store::Rewrite::Begun, true, false},
-        {"a kill once it is whole", Store::Rewrite::Built, true, true},
+        {"a kill once it is whole", Store::Rewrite::Built, true, false},
         {"a kill once the old log is gone", Store::Rewrite::Cleared, true, true},
         {"a kill once it is at the path", Store::Rewrite::Moved, true, true},
         {"a kill once it is open", Store::Rewrite::Opened, true, true},
@@ -857,14 +857,19 @@ TEST_F(StoreTest, ASaveTakenAwayOnceItIsMovedToThePathIsWrittenAnewThere)
     EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"), 2);
 }
 
-// A game killed as it moves its new save into place leaves it under the name that it was built
-// by; where another whole save stands by such a name too, either may be another program's, and
-// the start leaves the choice to the player, where it played the one of the first name.
-TEST_F(StoreTest, AStartTakesUpTheOneSaveLeftWholeOnTheWayToThePathAndNoneOfTwo)
+// A game killed once the old save's log is gone, as it moves its new save into place, leaves it
+// whole under the name that it was built by, which the next start takes up. Where a second whole
+// save stands by such a name, either may be another program's, and the start plays neither; a
+// link, or a file of another's, by such a name is none of the game's, and is left as it is.
+TEST_F(StoreTest, AStartTakesUpTheOneSaveLeftWholeOnTheWayToThePath)
 {
     const std::string data = folder / "data";
-    const std::string planted = saveFile + "-anew";
-    for (const bool isOtherThere : {false, true}) {
+    const std::string built = saveFile + "-anew";
+    const std::string other = folder / "other.db";
+    enum class Beside { Nothing, AnIndex, AnotherWholeSave, ALinkInstead };
+    for (const Beside beside :
+         {Beside::Nothing, Beside::AnIndex, Beside::AnotherWholeSave, Beside::ALinkInstead}) {
+        SCOPED_TRACE(int(beside));
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         EXPECT_EXIT(
@@ -873,9 +878,9 @@ TEST_F(StoreTest, AStartTakesUpTheOneSaveLeftWholeOnTheWayToThePathAndNoneOfTwo)
                 store.share();
                 store.setInt("gems", 1);
                 store.commitAndSync();
-                if (isOtherThere) {
-                    Connection(planted).execute("CREATE TABLE entries (key, type, value)");
-                    Connection(planted).execute("INSERT INTO entries VALUES ('owner', 0, 'x')");
+                if (beside == Beside::AnotherWholeSave) {
+                    Connection(built).execute("CREATE TABLE entries (key, type, value)");
+                    Connection(built).execute("INSERT INTO entries VALUES ('owner', 0, 'x')");
                 }
                 std::filesystem::remove(saveFile);
                 store.setRewriteWatcher([](Store::Rewrite at) {
@@ -886,15 +891,23 @@ TEST_F(StoreTest, AStartTakesUpTheOneSaveLeftWholeOnTheWayToThePathAndNoneOfTwo)
                 store.commitAndSync();
             },
             testing::KilledBySignal(SIGKILL), "");
-        if (!isOtherThere) {
-            EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"), 2);
+        if (beside == Beside::AnIndex)
+            writeFile(saveFile + "-shm", std::string(32768, '\0'));
+        if (beside == Beside::ALinkInstead) {
+            std::filesystem::rename(built, other);
+            std::filesystem::create_symlink(other, built);
+        }
+        if (beside == Beside::AnotherWholeSave) {
+            EXPECT_THAT([this] { Store(std::make_unique<StoreFile>(saveFile, true)); },
+                        ThrowsMessage<std::runtime_error>(
+                            HasSubstr(built + " may each hold the latest progress")));
+            EXPECT_FALSE(std::filesystem::exists(saveFile));
             continue;
         }
-        EXPECT_THAT(
-            [this] { Store(std::make_unique<StoreFile>(saveFile, true)); },
-            ThrowsMessage<std::runtime_error>(HasSubstr(saveFile + "-2-anew and " + planted +
-                                                        " may each hold the latest progress")));
-        EXPECT_FALSE(std::filesystem::exists(saveFile));
+        const bool isTheGames = beside != Beside::ALinkInstead;
+        EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"),
+                  isTheGames ? 2 : 0);
+        EXPECT_EQ(std::filesystem::is_symlink(built), !isTheGames);
     }
 }
 
