@@ -1,6 +1,7 @@
 #include "engine/StoreFile.h"
 
 #include "engine/Links.h"
+#include "engine/Log.h"
 #include "engine/PrivateFiles.h"
 
 #include <fcntl.h>
@@ -88,9 +89,9 @@ bool holdsWrites(const std::string& log)
     return std::filesystem::file_size(log, absent) > kHeaderBytes && !absent;
 }
 
-// A save that the game built and closed whole: a file of the player's own, of one name, that
-// begins as a database does, with nothing beside it. Anything else by such a name is left alone.
-bool isBuiltWhole(const std::filesystem::path& file)
+// A save that the game may have built: a file of the player's own, of one name, that begins as a
+// database does. Anything else by such a name is left alone.
+bool mayBeBuilt(const std::filesystem::path& file)
 {
     struct stat status {};
     if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
@@ -105,9 +106,16 @@ bool isBuiltWhole(const std::filesystem::path& file)
         std::string_view(header.data(), header.size()) == kHeader;
     if (descriptor >= 0)
         ::close(descriptor);
-    return isDatabase && std::ranges::none_of(StoreFile::kCompanions, [&file](const char* end) {
-               return isThere(file.string() + end);
-           });
+    return isDatabase;
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return list;
 }
 
 } // namespace
@@ -266,13 +274,13 @@ void StoreFile::refuseIfLogWithoutSave() const
 }
 
 // A game that was killed as it wrote its save anew, once the log of the save that was gone was
-// taken away, may have left the new save whole under a name that it was built by: it is the latest
-// progress. Where that log is still there, the start refuses on it, as it may be newer than a file
-// that another program left by such a name. Where two are whole, either may be another program's,
-// so the player chooses.
+// taken away, may have left the new save closed whole under a name that it was built by: it is the
+// latest progress, and the start takes it up. Where the log is still there too, or the new save
+// was not closed whole, or there are two, any of them may hold the latest progress, or be a file
+// that another program left by such a name, so the player chooses.
 void StoreFile::takeUpBuilt() const
 {
-    if (isThere(path_) || holdsWrites(companion("-wal")) || isThere(companion("-journal")))
+    if (isThere(path_))
         return;
     const std::string name = std::filesystem::path(path_).filename().string();
     // save.db-anew, or save.db-2-anew and on, as a name was taken.
@@ -288,28 +296,40 @@ void StoreFile::takeUpBuilt() const
                                       return std::isdigit(letter);
                                   }));
     };
-    std::vector<std::string> whole;
+    std::vector<std::string> built;
     std::error_code unlisted;
     for (const auto& entry : std::filesystem::directory_iterator(folder(), unlisted)) {
-        if (isBuiltHere(entry.path().filename().string()) && isBuiltWhole(entry.path()))
-            whole.push_back(entry.path().string());
+        if (isBuiltHere(entry.path().filename().string()) && mayBeBuilt(entry.path()))
+            built.push_back(entry.path().string());
     }
-    if (whole.size() > 1) {
-        std::ranges::sort(whole);
-        throw std::runtime_error("cannot begin a new save at " + path_ + ": " + whole.front() +
-                                 " and " + whole.back() +
-                                 " may each hold the latest progress of the save that was there; "
-                                 "put the one to play in its place");
-    }
-    if (whole.empty())
+    if (built.empty())
         return;
+    std::ranges::sort(built);
+    const auto hasCompanion = [](const std::string& file) {
+        return std::ranges::any_of(kCompanions,
+                                   [&file](const char* end) { return isThere(file + end); });
+    };
+    const bool isLogThere = holdsWrites(companion("-wal")) || isThere(companion("-journal"));
+    if (built.size() > 1 || isLogThere || hasCompanion(built.front())) {
+        std::vector<std::string> named = built;
+        if (isLogThere)
+            named.insert(named.begin(),
+                         companion(holdsWrites(companion("-wal")) ? "-wal" : "-journal"));
+        throw std::runtime_error("cannot begin a new save at " + path_ + ": " + listed(named) +
+                                 (named.size() == 1 ? " may hold" : " may each hold") +
+                                 " the latest progress of the save that was there; "
+                                 "put the one to play in its place, with a log of its own beside "
+                                 "it, or take them away to begin anew");
+    }
     // What is left beside the path holds nothing: an index, or a log with no writes.
     for (const char* end : {"-wal", "-shm"}) {
         std::error_code unremoved;
         if (!std::filesystem::remove(companion(end), unremoved) && unremoved)
             return;
     }
-    moveWithoutReplacing(whole.front(), path_);
+    if (moveWithoutReplacing(built.front(), path_))
+        log("a game that was ended as it wrote the save anew left it whole as " + built.front() +
+            ", which is taken up as " + path_);
 }
 
 bool StoreFile::moveWithoutReplacing(const std::string& from, const std::string& to)

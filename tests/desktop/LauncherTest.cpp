@@ -286,7 +286,10 @@ TEST_F(LauncherTest, AStartWithoutADisplayLeavesTheDataFolderAsItFoundIt)
     // A save left whole under the name that it was built by, as by a game killed as it wrote its
     // save anew, is taken up, and kept by a start that fails.
     std::filesystem::rename(saveFile, saveFile + "-anew");
-    expectRefusal({}, "no display");
+    Process game = launch({});
+    EXPECT_GT(game.wait(), 0);
+    EXPECT_THAT(game.errors(), HasSubstr("save.db-anew, which is taken up as " + saveFile));
+    EXPECT_THAT(game.errors(), HasSubstr("rokuzane: cannot open a window: there is no display"));
     EXPECT_TRUE(readFile(saveFile) == save);
 }
 

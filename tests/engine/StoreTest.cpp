@@ -820,10 +820,21 @@ TEST_F(StoreTest, ASaveWrittenAnewIsWholeOrNotThereAtEachStep)
                 << step.name;
             EXPECT_EQ(modeOf(saveFile), 0600U) << step.name;
         } else {
-            EXPECT_THAT(
-                [this] { Store(std::make_unique<StoreFile>(saveFile, true)); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("may hold the latest progress")))
+            EXPECT_THAT([this] { Store(std::make_unique<StoreFile>(saveFile, true)); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("hold the latest progress")))
                 << step.name;
+            // As the refusal says, the log is taken away: a new save closed whole is the game's,
+            // and one that was not is still named, where a new game began beside it.
+            std::filesystem::remove(saveFile + "-wal");
+            std::filesystem::remove(saveFile + "-shm");
+            if (step.step == Store::Rewrite::Built) {
+                EXPECT_EQ(Store(std::make_unique<StoreFile>(saveFile, true)).getInt("gems"), 2);
+            } else {
+                EXPECT_THAT([this] { Store(std::make_unique<StoreFile>(saveFile, true)); },
+                            ThrowsMessage<std::runtime_error>(
+                                HasSubstr(saveFile + "-anew may hold the latest progress")))
+                    << step.name;
+            }
         }
     }
 }
