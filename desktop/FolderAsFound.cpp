@@ -3,23 +3,9 @@
 #include "desktop/DataDirectory.h"
 #include "engine/DataFolder.h"
 
-#include <sys/stat.h>
-
 #include <exception>
-#include <optional>
 
 namespace desktop {
-namespace {
-
-std::optional<std::pair<dev_t, ino_t>> idOf(const std::filesystem::path& path)
-{
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return std::pair(status.st_dev, status.st_ino);
-}
-
-} // namespace
 
 FolderAsFound::FolderAsFound(const std::filesystem::path& folder)
     : folder_(std::filesystem::absolute(folder))
@@ -33,7 +19,7 @@ FolderAsFound::FolderAsFound(const std::filesystem::path& folder)
             found_.insert(name);
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-        if (const auto id = idOf(entry.path()))
+        if (const auto id = engine::idOf(entry.path()))
             foundFiles_.insert(*id);
     }
 }
@@ -55,7 +41,7 @@ void FolderAsFound::takeAwayWhatIsNew() const
     const engine::DataFolder held(folder_);
     std::error_code ignored;
     for (const std::string& name : gameFiles()) {
-        const auto id = idOf(folder_ / name);
+        const auto id = engine::idOf(folder_ / name);
         if (!found_.contains(name) && !(id && foundFiles_.contains(*id)))
             std::filesystem::remove(folder_ / name, ignored);
     }

@@ -3,12 +3,11 @@
 // start begins afresh, as on a disk that was full or without a display.
 #pragma once
 
-#include <sys/types.h>
+#include "engine/FileId.h"
 
 #include <filesystem>
 #include <set>
 #include <string>
-#include <utility>
 
 namespace desktop {
 
@@ -32,7 +31,7 @@ private:
     std::set<std::string> found_;        // the game's files that were there
     // Every file that was there, by device and number: one that a start gave a game file's name,
     // as a save left whole under the name that it was built by, was there all the same.
-    std::set<std::pair<dev_t, ino_t>> foundFiles_;
+    std::set<engine::FileId> foundFiles_;
     bool isKept_ = false;
 };
 

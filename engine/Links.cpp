@@ -1,5 +1,7 @@
 #include "engine/Links.h"
 
+#include "engine/FileId.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -48,6 +50,14 @@ bool isThere(const std::filesystem::path& path)
 {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0;
+}
+
+std::optional<FileId> idOf(const std::string& path, bool followsLinks)
+{
+    struct stat status {};
+    if ((followsLinks ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0)
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
 }
 
 } // namespace engine

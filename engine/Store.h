@@ -5,7 +5,7 @@
 // log).
 #pragma once
 
-#include <sys/types.h>
+#include "engine/FileId.h"
 
 #include <chrono>
 #include <functional>
@@ -22,13 +22,6 @@
 namespace engine {
 
 class StoreFile;
-
-// Which file a name stands for.
-struct FileId {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileId&) const = default;
-};
 
 // Why the save can't be written, as its player may mend it.
 enum class SaveTrouble {
@@ -171,6 +164,8 @@ private:
     bool clearLeftovers(WaitingToWriteAnew& waiting) const;
     std::optional<FileId> build(const std::string& path, Failure& failure);
     bool reopen(WaitingToWriteAnew& waiting);
+    // For a file that is to hold all of the progress.
+    std::set<const Values::value_type*> allEntries() const;
     void watch(Rewrite step) const;
 
     std::unique_ptr<StoreFile> file_;

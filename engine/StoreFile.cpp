@@ -305,12 +305,8 @@ void StoreFile::takeUpBuilt() const
     if (built.empty())
         return;
     std::ranges::sort(built);
-    const auto hasCompanion = [](const std::string& file) {
-        return std::ranges::any_of(kCompanions,
-                                   [&file](const char* end) { return isThere(file + end); });
-    };
     const bool isLogThere = holdsWrites(companion("-wal")) || isThere(companion("-journal"));
-    if (built.size() > 1 || isLogThere || hasCompanion(built.front())) {
+    if (built.size() > 1 || isLogThere || hasCompanions(built.front())) {
         std::vector<std::string> named = built;
         if (isLogThere)
             named.insert(named.begin(),
@@ -330,6 +326,12 @@ void StoreFile::takeUpBuilt() const
     if (moveWithoutReplacing(built.front(), path_))
         log("a game that was ended as it wrote the save anew left it whole as " + built.front() +
             ", which is taken up as " + path_);
+}
+
+bool StoreFile::hasCompanions(const std::string& file)
+{
+    return std::ranges::any_of(kCompanions,
+                               [&file](const char* end) { return isThere(file + end); });
 }
 
 bool StoreFile::moveWithoutReplacing(const std::string& from, const std::string& to)
@@ -395,8 +397,7 @@ bool StoreFile::build(const std::set<const Store::Values::value_type*>& entries,
     upsert_.reset();
     database_.reset();
     hold_.release();
-    return built && std::ranges::none_of(
-                        kCompanions, [this](const char* end) { return isThere(companion(end)); });
+    return built && !hasCompanions(realPath_);
 }
 
 bool StoreFile::turnToWal()

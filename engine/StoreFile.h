@@ -22,6 +22,8 @@ class StoreFile {
 public:
     // The files that SQLite may make beside the save, by the ends of their names.
     static constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+    // Whether any of them stands beside `file`.
+    static bool hasCompanions(const std::string& file);
     // Beside the save, the end of the name of a save that is written anew and is not whole yet.
     // A start that finds only such a file, closed whole, gives it the save's name.
     static constexpr const char* kBuilding = "-anew";

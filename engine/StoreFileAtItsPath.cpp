@@ -12,17 +12,6 @@
 #include <filesystem>
 
 namespace engine {
-namespace {
-
-std::optional<FileId> idOf(const std::string& path, bool followsLinks)
-{
-    struct stat status {};
-    if ((followsLinks ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0)
-        return std::nullopt;
-    return FileId{status.st_dev, status.st_ino};
-}
-
-} // namespace
 
 StoreFile::Whereabouts StoreFile::whereabouts() const
 {
@@ -44,7 +33,7 @@ StoreFile::Whereabouts StoreFile::whereabouts() const
 bool StoreFile::isAStrangersCompanionAt(const std::string& path) const
 {
     for (std::size_t i = 0; i < kOpenCompanions.size(); ++i) {
-        const auto found = idOf(path + kOpenCompanions[i], false);
+        const auto found = idOf(path + kOpenCompanions[i]);
         const bool isOurs = path == realPath_ && companionIds_[i] && found == companionIds_[i];
         if (found && !isOurs)
             return true;
@@ -72,7 +61,7 @@ std::vector<StoreFile::Leftover> StoreFile::letGo()
         return left;
     for (std::size_t i = 0; i < kOpenCompanions.size(); ++i) {
         const std::string path = companion(kOpenCompanions[i]);
-        if (companionIds_[i] && idOf(path, false) == companionIds_[i])
+        if (companionIds_[i] && idOf(path) == companionIds_[i])
             left.emplace_back(path, *companionIds_[i]);
         companionIds_[i].reset();
     }
@@ -82,7 +71,7 @@ std::vector<StoreFile::Leftover> StoreFile::letGo()
 void StoreFile::noteCompanions()
 {
     for (std::size_t i = 0; i < kOpenCompanions.size(); ++i) {
-        if (const auto found = idOf(companion(kOpenCompanions[i]), false))
+        if (const auto found = idOf(companion(kOpenCompanions[i])))
             companionIds_[i] = found;
     }
 }

@@ -29,9 +29,7 @@ constexpr int kTriesForAName = 3;
 // made by that name.
 bool isNameTaken(const std::string& name)
 {
-    return isThere(name) || std::ranges::any_of(StoreFile::kCompanions, [&name](const char* end) {
-               return isThere(name + end);
-           });
+    return isThere(name) || StoreFile::hasCompanions(name);
 }
 
 // `name`, or the first of `name-2`, `name-3` and on that is free, with `ending` after each.
@@ -48,14 +46,6 @@ std::string unusedNameBeside(const std::filesystem::path& save)
 {
     return unusedName(save.parent_path() / (save.stem().string() + "-kept"),
                       save.extension().string());
-}
-
-std::optional<FileId> idOf(const std::string& path, bool followsLinks = false)
-{
-    struct stat status {};
-    if ((followsLinks ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0)
-        return std::nullopt;
-    return FileId{status.st_dev, status.st_ino};
 }
 
 // Why a file of the game's could not be made or taken away, by the system's error.
@@ -80,10 +70,10 @@ void takeAway(const std::string& path, const std::optional<FileId>& made)
 {
     if (made && idOf(path) != made)
         return;
-    for (const std::string end : {"", "-wal", "-shm", "-journal"}) {
-        std::error_code ignored;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    for (const char* end : StoreFile::kCompanions)
         std::filesystem::remove(path + end, ignored);
-    }
 }
 
 // A file's new name survives a loss of power once its folder is synced.
@@ -186,9 +176,6 @@ bool Store::writeAnew(WaitingToWriteAnew& waiting)
 bool Store::reopen(WaitingToWriteAnew& waiting)
 {
     auto file = std::make_unique<StoreFile>(waiting.at, isDurable_);
-    std::set<const Values::value_type*> all;
-    for (const auto& entry : values_)
-        all.insert(&entry);
     try {
         file->load(StoreFile::IfMissing::Refuse);
         // Another program that put its file there the moment after is found at the next sync.
@@ -197,7 +184,7 @@ bool Store::reopen(WaitingToWriteAnew& waiting)
             waiting.wasHeld.reset();
             return false;
         }
-        if (!file->share() || !file->write(all)) {
+        if (!file->share() || !file->write(allEntries())) {
             waiting.failure = failureOf(*file);
             file->letGo(); // and tried again, as it is still at its path
             return false;
@@ -240,12 +227,9 @@ std::optional<FileId> Store::build(const std::string& path, Failure& failure)
     }
     close(made);
     const auto id = idOf(path);
-    std::set<const Values::value_type*> all;
-    for (const auto& entry : values_)
-        all.insert(&entry);
     StoreFile file(path, isDurable_);
     try {
-        if (file.build(all, [this] { watch(Rewrite::Begun); }) && file.held() == id) {
+        if (file.build(allEntries(), [this] { watch(Rewrite::Begun); }) && file.held() == id) {
             watch(Rewrite::Built);
             return id;
         }
@@ -269,6 +253,14 @@ bool Store::clearLeftovers(WaitingToWriteAnew& waiting) const
         return false;
     });
     return waiting.leftovers.empty();
+}
+
+std::set<const Store::Values::value_type*> Store::allEntries() const
+{
+    std::set<const Values::value_type*> all;
+    for (const auto& entry : values_)
+        all.insert(&entry);
+    return all;
 }
 
 void Store::watch(Rewrite step) const
