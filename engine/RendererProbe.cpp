@@ -127,9 +127,8 @@ std::string asWaited(std::chrono::milliseconds wait)
 // For the log, where the probe told nothing of use: what became of it. One that still ran once
 // its output was closed was ended by the game; a kill comes too late to change the end of one that
 // was ending by itself.
-std::string whatBecameOf(const std::string& program, const std::string& said, int status)
+std::string whatBecameOf(const std::string& name, const std::string& said, int status)
 {
-    const std::string name = std::filesystem::path(program).filename();
     if (said.find('\n') != std::string::npos || said.size() >= kLongestAnswer)
         return name + " answered what it never says";
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
@@ -157,10 +156,10 @@ RendererFound askTheProbe(const std::string& program, const std::string& videoDr
 {
     // Where it can't be asked, the game scales the picture itself, which costs little anywhere.
     RendererFound unknown{true, RendererKind::None, ""};
+    const std::string name = std::filesystem::path(program).filename();
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0) {
-        unknown.name = "no pipe to ask " + std::filesystem::path(program).filename().string() +
-                       " through: " + std::strerror(errno);
+        unknown.name = "no pipe to ask " + name + " through: " + std::strerror(errno);
         return unknown;
     }
     posix_spawn_file_actions_t actions;
@@ -194,10 +193,9 @@ RendererFound askTheProbe(const std::string& program, const std::string& videoDr
     waitpid(child, &status, 0);
     if (const auto heard = heardFromTheProbe(answer.said))
         return *heard;
-    unknown.name = answer.waitedOut ? std::filesystem::path(program).filename().string() +
-                                          " gave no answer within " + asWaited(longest) +
+    unknown.name = answer.waitedOut ? name + " gave no answer within " + asWaited(longest) +
                                           ", which the start waited for"
-                                    : whatBecameOf(program, answer.said, status);
+                                    : whatBecameOf(name, answer.said, status);
     return unknown;
 }
 
