@@ -173,7 +173,7 @@ std::string Store::logPath() const
 
 std::string Store::troubleCause() const
 {
-    switch (trouble_.value_or(SaveTrouble::Unknown)) {
+    switch (trouble().value_or(SaveTrouble::Unknown)) {
     case SaveTrouble::DiskFull:
         return "the disk is full";
     case SaveTrouble::HeldByAnotherProgram:
@@ -185,7 +185,7 @@ std::string Store::troubleCause() const
     case SaveTrouble::Unknown:
         break;
     }
-    const std::string& error = failure_.error;
+    const std::string error = failure_ ? failure_->error : std::string();
     return "the save cannot be written" + (error.empty() ? std::string() : " (" + error + ")");
 }
 
@@ -197,17 +197,18 @@ Store::Failure Store::failureOf(const StoreFile& file)
 // A full disk fails on every frame, so only a change for better or worse is worth a line.
 bool Store::noteOutcome(bool succeeded)
 {
-    const bool hadTrouble = trouble_.has_value();
-    if (!succeeded) {
-        const auto* waiting = std::get_if<WaitingToWriteAnew>(&place_);
+    const bool hadTrouble = failure_.has_value();
+    const auto* waiting = std::get_if<WaitingToWriteAnew>(&place_);
+    if (succeeded)
+        failure_.reset();
+    else
         failure_ = waiting ? waiting->failure : failureOf(*file_);
-    }
-    trouble_ = succeeded ? std::nullopt : std::optional(failure_.trouble);
     if (hadTrouble == succeeded) {
-        const bool isNamed = trouble_ != SaveTrouble::Unknown && !failure_.error.empty();
+        const bool isNamed =
+            failure_ && failure_->trouble != SaveTrouble::Unknown && !failure_->error.empty();
         log(succeeded ? "the save is being written again"
                       : "cannot write the save, and will keep trying: " + troubleCause() +
-                            (isNamed ? " (" + failure_.error + ")" : ""));
+                            (isNamed ? " (" + failure_->error + ")" : ""));
     }
     return succeeded;
 }

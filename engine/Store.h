@@ -87,7 +87,10 @@ public:
     bool commitBeforeClose();
     // Why the writes fail, for as long as they do. The store keeps all of them in memory and
     // writes them once it can; what a killed process loses meanwhile is what isKeptInLog says.
-    std::optional<SaveTrouble> trouble() const { return trouble_; }
+    std::optional<SaveTrouble> trouble() const
+    {
+        return failure_ ? std::optional(failure_->trouble) : std::nullopt;
+    }
     // The same in a few words, as the player is told it, with SQLite's where the game has none.
     std::string troubleCause() const;
     // While every write is in the log beside the save and only the save fails to take it in: a
@@ -96,7 +99,7 @@ public:
     // twice as long as the last up to five minutes, so that the log stays small; a process that is
     // killed then loses what came after the last of those writes. A close writes everything.
     // Never while the save is to be written anew: all of the progress is in memory alone then.
-    bool isKeptInLog() const { return trouble_ && changed_.empty() && file_; }
+    bool isKeptInLog() const { return failure_ && changed_.empty() && file_; }
     // Where that log is.
     std::string logPath() const;
 
@@ -179,9 +182,8 @@ private:
     Clock::duration waitForTheLog_;
     bool wantsSync_ = false;
     bool syncFails_ = false;
-    std::optional<SaveTrouble> trouble_;
-    Failure failure_;      // of the last write or sync, while they fail
-    std::string savePath_; // none for a store that is forgetful
+    std::optional<Failure> failure_; // of the last write or sync, while they fail
+    std::string savePath_;           // none for a store that is forgetful
     bool isDurable_;
     std::vector<SaveMove> moves_;
     std::function<void(Rewrite)> watcher_;
